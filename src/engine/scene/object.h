@@ -1,0 +1,175 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+// A node of the scene: a name, a place relative to its parent, a rectangle, and the components that give it behaviour.
+class Object final : public Tracked {
+public:
+    // An empty, active object; without a parent it sits at the top of the scene.
+    static Object& Create(std::string name, Object* parent = nullptr);
+    ~Object() override;
+
+    // Takes the object and its descendants away at the end of the frame.
+    void Destroy();
+    // Takes them out of the scene at once: handles read null, while plain references last until the frame ends.
+    void DestroyNow();
+
+    std::string name;
+    // Unique in the scene, and the same in every replay of a game.
+    int Id() const { return id_; }
+    std::string Path() const;
+
+    // --- Activity
+    void SetActive(bool isActive);
+    bool IsActiveSelf() const { return isActiveSelf_; }
+    bool IsActive() const { return isActive_; }  // along with all its ancestors
+
+    // --- Hierarchy
+    Object* Parent() const { return parent_; }
+    // Walk a copy if the walk may add or remove children.
+    const std::vector<Object*>& Children() const { return children_; }
+    Object* Find(std::string_view path) const;    // "Child/Grandchild"; null when missing
+    Object& At(std::string_view path) const;      // the same, failing when missing
+    bool IsInside(const Object& ancestor) const;  // or is that object
+    void SetParent(Object* parent, bool keepWorldPosition = false);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped; later siblings are drawn in front
+
+    // This object and its descendants, inactive ones too, parents first.
+    void Walk(const std::function<void(Object&)>& visit);
+
+    // --- Place. Angles are degrees; plain Position is in the world.
+    Vec2 Position() const { return ToWorld().origin; }
+    void SetPosition(Vec2 position);
+    Vec2 LocalPosition() const;
+    void SetLocalPosition(Vec2 position);
+    Vec2 Scale() const { return scale_; }
+    void SetScale(Vec2 scale);
+    void SetScale(float scale) { SetScale({scale, scale}); }
+    Vec2 WorldScale() const;
+    float Angle() const { return angle_; }
+    void SetAngle(float degrees);
+    float WorldAngle() const;
+    void SetWorldAngle(float degrees);
+
+    const Affine& ToWorld() const {
+        if (isPlaceStale_) RefreshPlace();
+        return toWorld_;
+    }
+    Vec2 ToLocal(Vec2 worldPoint) const { return ToWorld().Inverse().Point(worldPoint); }
+
+    // A move made in a fixed step. It is drawn as a glide, where SetPosition jumps.
+    void StepTo(Vec2 position);
+    // ToWorld, held back by the share of the last step's glides that is still to be shown.
+    Affine DrawTransform() const;
+
+    // --- Rectangle. Anchors are fractions of the parent's rectangle; the size is the span between them plus the size
+    // delta; the pivot, a fraction of the own rectangle, lies at the object's position.
+    Vec2 Size() const;
+    void SetSize(Vec2 size);
+    Vec2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vec2 delta);
+    Vec2 Pivot() const { return pivot_; }
+    void SetPivot(Vec2 pivot);
+    const Rect& Anchors() const { return anchors_; }
+    void SetAnchors(const Rect& anchors);
+    Vec2 AnchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vec2 position);
+    Rect LocalRect() const { return {-pivot_ * Size(), (1.0f - pivot_) * Size()}; }
+    Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
+
+    // --- Components
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    Component& Attach(std::unique_ptr<Component> component, std::uint32_t hooks);
+
+    template <class T>
+    T& Add() {
+        return static_cast<T&>(Attach(std::make_unique<T>(), Component::HooksOf<T>()));
+    }
+
+    // Null when missing. T may be any base of the component.
+    template <class T>
+    T* Get() const {
+        for (const auto& component : components_) {
+            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& Require() const {
+        T* component = Get<T>();
+        if (!component) FailOnMissingComponent(typeid(T));
+        return *component;
+    }
+
+    template <class T>
+    T& GetOrAdd() {
+        T* component = Get<T>();
+        return component ? *component : Add<T>();
+    }
+
+    // On this object or the nearest ancestor that has one.
+    template <class T>
+    T* GetInParents() const {
+        T* component = Get<T>();
+        return component || !parent_ ? component : parent_->GetInParents<T>();
+    }
+
+    // On this object and its descendants, inactive ones too.
+    template <class T>
+    std::vector<T*> GetAllInChildren() {
+        std::vector<T*> found;
+        Walk([&found](Object& object) {
+            if (T* component = object.Get<T>()) found.push_back(component);
+        });
+        return found;
+    }
+
+private:
+    friend class Scene;
+
+    Object(std::string name, int id);
+
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Handle<Component>>& affected);
+    void Retire();
+    void Detach();
+
+    Vec2 AnchorPoint() const;
+    void MarkPlaceStale();
+    void RefreshPlace() const;
+    [[noreturn]] void FailOnMissingComponent(const std::type_info& type) const;
+
+    int id_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;  // owned
+    std::vector<std::unique_ptr<Component>> components_;
+    bool isActiveSelf_ = true;
+    bool isActive_ = false;
+    bool isDestroyed_ = false;
+
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 scale_{1, 1};
+    float angle_ = 0;
+    Vec2 sizeDelta_{0, 0};
+    Vec2 pivot_{0.5f, 0.5f};
+    Rect anchors_{{0.5f, 0.5f}, {0.5f, 0.5f}};
+
+    Vec2 glide_{0, 0};
+    std::uint64_t glideStep_ = 0;
+
+    mutable bool isPlaceStale_ = true;
+    mutable Vec2 size_;
+    mutable Affine toWorld_;
+};
+
+// A type's name as the source spells it.
+std::string TypeName(const std::type_info& type);
