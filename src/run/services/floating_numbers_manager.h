@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/scene/singleton.h"
+
+class TextSelfFloating;
+
+// Shows the texts that rise from hits and gains, and drops more of them the more are alive.
+class FloatingNumbersManager : public Singleton<FloatingNumbersManager> {
+public:
+    Vec2 Randomization;  // half-widths of a floater's random offset
+    Handle<Object> UIFloaterParent;
+    Handle<Object> PlayerTakeDamageFloaterParent;
+    Color PositiveColor;
+    Color NegativeColor;
+
+    int HowManyActive_DamageNumbers = 0;
+
+    void Fields(auto& field) {
+        field("Randomization", Randomization);
+        field("UIFloaterParent", UIFloaterParent);
+        field("PlayerTakeDamageFloaterParent", PlayerTakeDamageFloaterParent);
+        field("PositiveColor", PositiveColor);
+        field("NegativeColor", NegativeColor);
+    }
+
+    void AwakeMe();
+
+    void GenerateFloatingNumber(std::string ThingToShow, Vec2 Pos, std::string_view WhichFloater);
+    void GenerateFloatingNumber(double Value, Vec2 Pos, std::string_view WhichFloater);
+    // Under load this is a roll of chance.
+    bool WouldShowDamageFloater() const;
+
+    // Neither gated nor counted.
+    void GenerateUIFloatingNumber(std::string ThingToShow, Vec2 Pos, bool isPositive);
+
+private:
+    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position);
+};

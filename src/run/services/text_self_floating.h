@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+// One floating text: it rises, drifts, grows and fades, then goes back to the pool.
+class TextSelfFloating : public Component {
+public:
+    float WaitSecBeforeDestroy = 1.5f;
+    std::string MyObjectPoolKey;
+    float MaxScaleAfterMovement = 1;
+    float ScaleDuration = 0;
+    float YFinal = 0;
+    Vec2 XFromTo;  // range of the sideways drift
+    float YMovingDuration = 0;
+    float FadingDuration = 0;
+    float WaitAfterMovingY = 0;
+    float RandomFrom = 1;  // range of the random factors on the rise and on its time
+    float RandomTo = 1;
+
+    // The label's own colour unless set before a showing.
+    std::optional<Color> OriginalColor;
+    // Whether this showing is part of the manager's live count.
+    bool isCounted = false;
+
+    void Fields(auto& field) {
+        field("WaitSecBeforeDestroy", WaitSecBeforeDestroy);
+        field("MyObjectPoolKey", MyObjectPoolKey);
+        field("MaxScaleAfterMovement", MaxScaleAfterMovement);
+        field("ScaleDuration", ScaleDuration);
+        field("YFinal", YFinal);
+        field("XFromTo", XFromTo);
+        field("YMovingDuration", YMovingDuration);
+        field("FadingDuration", FadingDuration);
+        field("WaitAfterMovingY", WaitAfterMovingY);
+        field("RandomFrom", RandomFrom);
+        field("RandomTo", RandomTo);
+    }
+
+    void TakeInfo(std::string Number);
+    // Shows the text half a second later, in the label's current colour and without drift.
+    Routine TakeInfo_HideThenShow(std::string Number);
+
+private:
+    void Show(std::string text, Color color);
+    void Float(float drift);
+    float RandomDrift() const;
+    float Varied(float nominal) const;
+    void DestroyFloater();
+};
