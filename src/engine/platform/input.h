@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/pointer_event.h"
+
+// The pointer: the mouse, or the primary touch, which counts as the left button. Positions are in world units.
+namespace Input {
+
+struct Event {
+    enum class Kind { Move, Press, Release, Scroll };
+
+    Kind kind = Kind::Move;
+    Vec2 position;
+    PointerButton button = PointerButton::Left;
+    float scroll = 0;  // wheel notches, positive away from the player
+};
+
+// Whether the pointer is a finger: the device that was used last decides.
+bool IsTouch();
+// Whether it is anywhere: a mouse from its first move, a finger while it touches.
+bool HasPointer();
+// The last known one.
+Vec2 Position();
+bool IsDown(PointerButton button = PointerButton::Left);
+
+// Of this frame. A quick click is both pressed and released.
+bool WasPressed(PointerButton button = PointerButton::Left);
+bool WasReleased(PointerButton button = PointerButton::Left);
+float ScrollAmount();
+const std::vector<Event>& Events();  // in the order they happened
+
+// --- Feeding, by the window, tools and tests alike. Position and buttons change at once; the events are the next
+// frame's.
+void SetTouch(bool isTouch);
+void MoveTo(Vec2 position);
+void Press(PointerButton button = PointerButton::Left);
+void Release(PointerButton button = PointerButton::Left);
+void Scroll(float notches);
+
+// Makes what has been fed this frame's events. The scene does it.
+void BeginFrame();
+
+}  // namespace Input

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// A colour with premultiplied alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Rows from the top.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Pixel& At(int x, int y) { return pixels[y * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
+};
+
+// Where a bitmap lies on the graphics card. Drawing an empty region draws nothing.
+struct AtlasRegion {
+    SDL_Texture* texture = nullptr;
+    Vec2 bottomLeft;  // texture coordinates
+    Vec2 topRight;
+
+    explicit operator bool() const { return texture; }
+};
+
+// One texture that sprites and glyphs share, so that a frame needs few draw calls. When it fills up, the renderer
+// empties it and draws the frame again.
+class Atlas {
+public:
+    explicit Atlas(SDL_Renderer& device);
+    ~Atlas();
+
+    // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own.
+    AtlasRegion Add(const Bitmap& bitmap);
+    // In a texture of its own: for backgrounds, which would crowd out the rest.
+    AtlasRegion AddApart(const Bitmap& bitmap);
+
+    // Regions last until this changes, as it also does with the screen's scale. Never 0, and unique in the process.
+    int Generation() const { return generation_; }
+
+    bool HasOverflowed() const { return hasOverflowed_; }
+    void Clear();
+    // Clears, and makes more room if the graphics card has any.
+    void Grow();
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+    // A row of the page that bitmaps of about one height fill from the left.
+    struct Shelf {
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    Texture CreateTexture(int width, int height) const;
+    Shelf* FindShelf(int width, int height);
+
+    SDL_Renderer& device_;
+    int width_;
+    int height_;
+    Texture page_;
+    std::vector<Shelf> shelves_;
+    std::vector<Texture> apart_;
+    int generation_ = 0;
+    bool hasOverflowed_ = false;
+};

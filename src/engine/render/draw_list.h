@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+class SpriteCache;
+struct SpriteImage;
+
+// The way a partly shown picture grows. The round ones start at twelve o'clock.
+NAMED_ENUM(FillMethod, LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise);
+
+struct Fill {
+    FillMethod method = FillMethod::LeftToRight;
+    float amount = 1;
+};
+
+// A point on the middle line of a ribbon, in the world.
+struct StripPoint {
+    Vec2 position;
+    float width = 1;
+    Color color;
+};
+
+// The triangles of one frame, back to front. It culls, clips and fades whatever is added; `toWorld` maps the given
+// places into the world.
+class DrawList {
+public:
+    DrawList(Atlas& atlas, SpriteCache& sprites) : atlas_(atlas), sprites_(sprites) {}
+
+    // At its own size, around its origin.
+    void AddSprite(SpriteRef sprite, const Affine& toWorld, Color color, Blend blend = Blend::Normal);
+    // Stretched over the rectangle, as a nine-slice if it is one. An empty sprite is a plain rectangle.
+    void AddSpriteInRect(SpriteRef sprite, const Affine& toWorld, const Rect& rect, Color color, Fill fill = {},
+                         Blend blend = Blend::Normal);
+    void AddQuad(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Color color,
+                 Blend blend = Blend::Normal);
+    // The sprite is stretched along the ribbon, its left edge at the first point. An empty one is a smooth-edged line.
+    void AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend = Blend::Normal);
+
+    // For skipping work on what cannot be seen.
+    bool IsVisible(const Rect& worldBounds) const { return clip_.Overlaps(worldBounds); }
+    // Screen pixels per world unit.
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // The nearest corner of a screen pixel: a bitmap that is placed there at its own size stays crisp.
+    Vec2 SnapToPixel(Vec2 worldPoint) const;
+    Atlas& GetAtlas() const { return atlas_; }
+
+    // --- The renderer's side
+    struct Vertex {
+        Vec2 position;  // pixels from the top left of the view
+        Pixel color;
+        Vec2 uv;
+    };
+    // Quads of four vertices each that share a texture; a triangle repeats its last corner.
+    struct Batch {
+        SDL_Texture* texture;
+        std::size_t firstVertex;
+    };
+
+    void Begin(const Rect& view, float pixelsPerUnit);
+    void SetInherited(float alpha, const Rect& clip);
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<Batch>& Batches() const { return batches_; }
+
+private:
+    using Quad = std::array<Vertex, 4>;
+
+    Pixel Tint(Color color, Blend blend) const;
+    void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
+    void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
+    void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
+                   Pixel tint);
+    // These take positions in the world.
+    void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
+    void AddClipped(SDL_Texture* texture, const Quad& quad);
+    void Append(SDL_Texture* texture, const Quad& quad);
+
+    Atlas& atlas_;
+    SpriteCache& sprites_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    Rect view_;
+    float pixelsPerUnit_ = 1;
+    float alpha_ = 1;
+    Rect clip_;
+    bool isClipping_ = false;  // by more than the edges of the view
+};

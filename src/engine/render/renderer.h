@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/atlas.h"
+
+class Scene;
+
+// Draws the scene, letterboxed, at the size that Screen gives.
+class Renderer {
+public:
+    struct Counts {
+        int quads = 0;
+        int drawCalls = 0;
+    };
+
+    // Without a window or a display, for screenshots and measurements. Fails when there is no graphics driver.
+    Renderer();
+    // On a window's device, which must outlive it.
+    explicit Renderer(SDL_Renderer& device);
+    ~Renderer();
+
+    // Build and Submit together.
+    Counts Draw(Scene& scene);
+    // The game's share of drawing: works out the frame's triangles and readies their pictures.
+    Counts Build(Scene& scene);
+    // The graphics driver's share.
+    void Submit();
+
+    Bitmap Capture(Scene& scene);
+    // As a PNG. Fails when the file cannot be written.
+    void SaveScreenshot(Scene& scene, const std::string& path);
+
+    // For when the device has lost its textures.
+    void ReloadTextures();
+
+private:
+    class Offscreen;
+    struct Frame;
+
+    std::unique_ptr<Offscreen> offscreen_;
+    SDL_Renderer& device_;
+    std::unique_ptr<Frame> frame_;
+};
