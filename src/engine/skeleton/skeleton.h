@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/signal.h"
+#include "engine/render/drawable.h"
+
+struct DataValue;
+struct Rig;
+struct RigAnimation;
+struct RigBone;
+struct RigSkin;
+struct RigSlot;
+
+// Written in data as the rig's name.
+void ReadData(DataValue data, const Rig*& rig);
+
+// One joint of a skeleton. Its animation plays around wherever it is put.
+struct Bone {
+    Vec2 position;  // in the local space of the skeleton's object
+};
+
+// Plays the animations of a rig, one at a time. A frame only moves its clock; the pose is worked out when it is drawn.
+class Skeleton : public Drawable {
+public:
+    const Rig* rig = nullptr;
+    float timeScale = 1;
+
+    // A listener may change the animation or take the object away; nothing more of the old animation is raised then.
+    Signal<std::string_view> onEvent;     // with the event's name
+    Signal<std::string_view> onComplete;  // with the animation's name; a loop completes on every lap
+
+    Skeleton() { layer = DrawLayer::Creatures; }
+
+    // Starts it from the beginning. Without `loop` its last pose is held. Unknown names are logged and change nothing.
+    void SetAnimation(std::string_view name, bool loop);
+    // Also picks one of the skin's variants.
+    void SetSkin(std::string_view name);
+
+    // Empty before the first animation.
+    std::string_view AnimationName() const;
+    // In seconds at time scale 1; 0 for an unknown animation.
+    float DurationOf(std::string_view name) const;
+    // Lasts as long as the skeleton; null when there is none.
+    Bone* FindBone(std::string_view name);
+
+    // For each bone of the rig, where it takes its pictures now, in the object's local space.
+    const std::vector<Affine>& Pose();
+
+    void Animate() override;
+    void Draw(DrawList& list) override;
+
+    void Fields(auto& field) {
+        Drawable::Fields(field);
+        field("rig", rig);
+        field("timeScale", timeScale);
+    }
+
+private:
+    // Raises the next event or completion that is due; false when there is none.
+    bool RaiseNextCue();
+
+    std::vector<Bone>& Bones();
+    Affine PoseOf(const RigBone& bone, Vec2 position) const;
+    float AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const;
+    void DrawSlot(DrawList& list, const RigSlot& slot, const Affine& toWorld) const;
+
+    const RigAnimation* animation_ = nullptr;
+    float time_ = 0;
+    std::size_t nextEvent_ = 0;
+    unsigned playCount_ = 0;
+    bool isLooping_ = false;
+    bool isPlaying_ = false;
+
+    const RigSkin* skin_ = nullptr;
+    std::size_t variant_ = 0;
+
+    std::vector<Bone> bones_;
+    std::vector<Affine> pose_;
+};
