@@ -125,7 +125,8 @@ void Skeleton::DrawSlot(DrawList& list, const RigSlot& slot, const Affine& toWor
     const SlotLook look = keys ? Sample(*keys, time_) : SlotLook();
 
     const RigSkin* skin = skin_ || rig->skins.empty() ? skin_ : &rig->skins.begin()->second;
-    const SpriteRef picture = rig->Picture(skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment, variant_);
+    const SpriteRef picture =
+        rig->Picture(skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment, variant_);
     if (!picture || look.color.a <= 0) return;
 
     const bool isTinted = slot.isTinted && skin && !skin->tint.empty();
