@@ -41,7 +41,7 @@ private:
 
     // Changes with every enabling, so that a collider which left and came back makes a new contact.
     std::uint64_t presence_ = 0;
-    std::vector<std::uint64_t> contacts_;
+    std::vector<std::uint64_t> contacts_;  // ascending
 };
 
 // Moves its object by a velocity in every fixed step.

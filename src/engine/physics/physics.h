@@ -36,5 +36,6 @@ public:
     static void Step();
 
 private:
-    static void ReportNewContacts(Collider& trigger);
+    static void MoveBodies();
+    static void ReportNewContacts();
 };

@@ -16,6 +16,10 @@ public:
     static Object& Create(std::string name, Object* parent = nullptr);
     ~Object() override;
 
+    // An object outside the scene, which can be put together in peace: nothing in it wakes until it is adopted.
+    static std::unique_ptr<Object> CreateDetached(std::string name);
+    Object& Adopt(std::unique_ptr<Object> child);
+
     // Takes the object and its descendants away at the end of the frame.
     void Destroy();
     // Takes them out of the scene at once: handles read null, while plain references last until the frame ends.
@@ -139,8 +143,9 @@ private:
     Object(std::string name, int id);
 
     void RefreshActivity();
-    void SpreadActivity(std::vector<Handle<Component>>& affected);
+    void SpreadActivity(std::vector<Component*>& affected);
     void Retire();
+    void ExpireWithDescendants();
     void Detach();
 
     Vec2 AnchorPoint() const;

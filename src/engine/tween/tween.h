@@ -32,6 +32,7 @@ public:
     // Swings out by `punch` and settles where it began: `vibrato` swings a second, the backward ones scaled by
     // `elasticity`.
     static Tween PunchScale(Object& target, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
+    static Tween PunchRotation(Object& target, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     // Jolts about the local position, fading out; each jolt turns back, give or take `randomness` degrees.
     static Tween ShakePosition(Object& target, float seconds, float strength, int vibrato = 10, float randomness = 90);
 

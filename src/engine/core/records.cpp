@@ -1,0 +1,21 @@
+#include "engine/core/records.h"
+
+namespace {
+
+struct ExpectedRecord {
+    DataNode reference;
+    const bool* isLoaded;
+};
+
+SceneState<std::vector<ExpectedRecord>> expected;
+
+}  // namespace
+
+void ExpectRecord(const DataNode& reference, const bool& isLoaded) { expected->push_back({reference, &isLoaded}); }
+
+void CheckRecordReferences() {
+    for (const auto& [reference, isLoaded] : *expected) {
+        if (!*isLoaded) reference.Fail("there is no record named \"" + reference.text + "\"");
+    }
+    expected->clear();
+}

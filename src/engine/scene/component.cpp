@@ -1,0 +1,35 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/phases.h"
+#include "engine/scene/scheduler.h"
+
+void Component::SetEnabled(bool isEnabled) {
+    isEnabled_ = isEnabled;
+    RefreshActivity();
+}
+
+void Component::RefreshActivity() {
+    if (owner_->IsActive() && !std::exchange(isAwake_, true)) Awake();
+    const bool isActive = isEnabled_ && owner_->IsActive();
+    if (std::exchange(isActive_, isActive) == isActive) return;
+    if (isActive) {
+        Phases::Join(*this);
+        OnEnable();
+    } else {
+        Phases::Leave(*this);
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return owner_->IsActive() ? Scheduler::Start(*this, std::move(routine)) : RoutineHandle();
+}
+
+void Component::Invoke(float delay, std::function<void()> call) {
+    Scheduler::CallLater(*this, delay, 0, std::move(call));
+}
+
+void Component::InvokeRepeating(float delay, float interval, std::function<void()> call) {
+    Scheduler::CallLater(*this, delay, interval, std::move(call));
+}

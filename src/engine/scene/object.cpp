@@ -1,0 +1,152 @@
+#include "engine/scene/object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/scene/scene.h"
+
+Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
+
+Object::~Object() {
+    for (const Object* child : children_) delete child;
+}
+
+Object& Object::Create(std::string name, Object* parent) {
+    return (parent ? *parent : Scene::Current().Root()).Adopt(CreateDetached(std::move(name)));
+}
+
+std::unique_ptr<Object> Object::CreateDetached(std::string name) {
+    return std::unique_ptr<Object>(new Object(std::move(name), ++Scene::Current().lastObjectId_));
+}
+
+Object& Object::Adopt(std::unique_ptr<Object> child) {
+    Object& adopted = *child.release();
+    adopted.SetParent(this);
+    return adopted;
+}
+
+void Object::Destroy() { Scene::Current().doomed_.emplace_back(this); }
+
+void Object::DestroyNow() {
+    if (isDestroyed_) return;
+    Retire();
+    Detach();
+    Scene::Current().retired_.emplace_back(this);
+}
+
+// Says goodbye while everything is still in place, and only then lets the handles go.
+void Object::Retire() {
+    std::vector<Handle<Component>> awake;
+    Walk([&awake](Object& object) {
+        if (std::exchange(object.isDestroyed_, true)) return;
+        for (const auto& component : object.components_) {
+            if (component->isAwake_) awake.emplace_back(*component);
+        }
+    });
+    RefreshActivity();
+    for (const Handle<Component>& component : awake) {
+        if (component) component->OnDestroy();
+    }
+    ExpireWithDescendants();
+}
+
+void Object::ExpireWithDescendants() {
+    Expire();
+    for (const auto& component : components_) component->Expire();
+    for (Object* child : children_) child->ExpireWithDescendants();
+}
+
+void Object::Detach() {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+std::string Object::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
+
+void Object::SetActive(bool isActive) {
+    if (std::exchange(isActiveSelf_, isActive) != isActive) RefreshActivity();
+}
+
+// The whole subtree changes state before the first callback, which may change it again.
+void Object::RefreshActivity() {
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    for (Component* component : affected) component->RefreshActivity();
+}
+
+void Object::SpreadActivity(std::vector<Component*>& affected) {
+    const bool isActive = isActiveSelf_ && !isDestroyed_ && parent_ && parent_->isActive_;
+    if (std::exchange(isActive_, isActive) == isActive) return;
+    for (const auto& component : components_) {
+        if (!isActive) component->StopAllRoutines();
+        affected.push_back(component.get());
+    }
+    for (Object* child : children_) child->SpreadActivity(affected);
+}
+
+Object* Object::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const auto child = std::ranges::find(children_, path.substr(0, slash), &Object::name);
+    if (child == children_.end()) return nullptr;
+    return slash == std::string_view::npos ? *child : (*child)->Find(path.substr(slash + 1));
+}
+
+Object& Object::At(std::string_view path) const {
+    Object* object = Find(path);
+    if (!object) throw std::runtime_error("The object \"" + Path() + "\" has no child \"" + std::string(path) + "\"");
+    return *object;
+}
+
+bool Object::IsInside(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsInside(ancestor));
+}
+
+void Object::SetParent(Object* parent, bool keepWorldPosition) {
+    if (!parent) parent = &Scene::Current().Root();
+    if (parent == parent_ || isDestroyed_) return;
+    if (parent->IsInside(*this)) throw std::logic_error("The object \"" + Path() + "\" cannot be put inside itself");
+    const Vec2 position = Position();
+    Detach();
+    parent_ = parent;
+    parent->children_.push_back(this);
+    MarkPlaceStale();
+    if (keepWorldPosition) SetPosition(position);
+    RefreshActivity();
+}
+
+int Object::SiblingIndex() const {
+    return parent_ ? static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin()) : 0;
+}
+
+void Object::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    std::vector<Object*>& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+void Object::Walk(const std::function<void(Object&)>& visit) {
+    visit(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Walk(visit);
+}
+
+Component& Object::Attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
+    Component& attached = *components_.emplace_back(std::move(component));
+    attached.owner_ = this;
+    attached.hooks_ = hooks;
+    attached.RefreshActivity();
+    return attached;
+}
+
+void Object::FailOnMissingComponent(const std::type_info& type) const {
+    throw std::runtime_error("The object \"" + Path() + "\" has no " + TypeName(type));
+}
+
+std::string TypeName(const std::type_info& type) {
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
+    std::string name = readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/signal.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/singleton.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+// Writes down every callback, then does whatever the test has planned for it.
+class Probe : public Component {
+public:
+    Trace* trace = nullptr;
+    std::function<void(const std::string&)> react;
+
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void FixedUpdate() override { Note("fixed"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Routine Tick(float seconds) {
+        while (true) {
+            Note("tick");
+            co_await Seconds(seconds);
+        }
+    }
+
+    void Note(const std::string& event) {
+        if (trace) trace->push_back(event);
+        if (react) react(event);
+    }
+};
+
+struct Manager : Singleton<Manager> {
+    bool AwakeMe() { return RegisterInstance(); }
+};
+
+// A base of the fixture, so that the trace outlives the scene.
+struct Traced {
+    Trace trace;
+    int Count(const std::string& event) const { return static_cast<int>(std::ranges::count(trace, event)); }
+};
+
+struct Lifetime : Traced, SceneTest {
+    Probe& AddProbe(Object* parent = nullptr) {
+        auto object = Object::CreateDetached("Probe");
+        Probe& probe = object->Add<Probe>();
+        probe.trace = &trace;
+        (parent ? *parent : scene.Root()).Adopt(std::move(object));
+        return probe;
+    }
+};
+
+TEST_F(Lifetime, AFrameRunsItsPhasesInOrderAndDestroysLast) {
+    Probe& probe = AddProbe();
+    scene.RunFrame(0.001f);
+    EXPECT_THAT(trace, ElementsAre("awake", "enable", "start", "update", "late"));
+
+    probe.StartRoutine(probe.Tick(0));
+    probe.Invoke(0.01f, [&] { probe.Note("call"); });
+    probe.Owner().Destroy();
+    trace.clear();
+    scene.RunFrame(0.045f);
+    EXPECT_THAT(trace, ElementsAre("fixed", "fixed", "update", "call", "tick", "late", "disable", "destroy"));
+}
+
+TEST_F(Lifetime, ALongFrameIsCapped) {
+    scene.RunFrame(3600);
+    EXPECT_NEAR(Time::now, 1.0 / 3, 1e-6);
+}
+
+TEST_F(Lifetime, AnObjectCanBeDestroyedFromEachOfItsOwnCallbacks) {
+    for (const std::string moment : {"enable", "start", "fixed", "update", "tick", "late", "disable"}) {
+        Object& parent = Object::Create("Parent");
+        const Handle<Probe> probe = AddProbe(&parent);
+        const Handle<Probe> sibling = AddProbe(&parent);
+        probe->StartRoutine(probe->Tick(0));
+        probe->react = [&](const std::string& event) {
+            if (event == moment) parent.DestroyNow();
+        };
+        trace.clear();
+        RunFrames(3);
+        if (probe) probe->SetEnabled(false);
+        if (probe) probe->SetEnabled(true);
+        RunFrames(1);
+        EXPECT_FALSE(probe || sibling) << moment;
+        EXPECT_EQ(Count("destroy"), 2) << moment;
+        EXPECT_EQ(scene.ObjectCount() + Scheduler::RoutineCount(), 0) << moment;
+    }
+}
+
+TEST_F(Lifetime, AHandleDoesNotFindTheNextObjectInItsPlace) {
+    const Handle<Object> first = Object::Create("First");
+    first->Destroy();
+    EXPECT_TRUE(first);
+    RunFrames(1);
+    Object::Create("Second");
+    EXPECT_FALSE(first);
+    EXPECT_THROW(first->Id(), std::logic_error);
+}
+
+TEST_F(Lifetime, ARoutineWaitsAndCanStopItself) {
+    Probe& probe = AddProbe();
+    const RoutineHandle routine = probe.StartRoutine(probe.Tick(0.5f));
+    probe.react = [this, routine](const std::string&) {
+        if (Count("tick") == 3) routine.Stop();
+    };
+    Wait(0.45f);
+    EXPECT_EQ(Count("tick"), 1);
+    Wait(5);
+    EXPECT_EQ(Count("tick"), 3);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(Lifetime, DeactivationEndsRoutinesButNotDelayedCalls) {
+    Probe& probe = AddProbe();
+    probe.StartRoutine(probe.Tick(0.1f));
+    probe.InvokeRepeating(1, 2, [&] { probe.Note("call"); });
+    probe.Owner().SetActive(false);
+    probe.Owner().SetActive(true);
+    Wait(1.1f);
+    probe.Owner().SetActive(false);
+    Wait(4);
+    probe.CancelInvokes();
+    Wait(4);
+    EXPECT_EQ(Count("tick"), 1);
+    EXPECT_EQ(Count("call"), 3);
+}
+
+TEST_F(Lifetime, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
+    const Log::Capture log;
+    AddProbe().react = [](const std::string& event) {
+        if (event == "update") throw std::runtime_error("broken");
+    };
+    AddProbe();
+    RunFrames(1);
+    EXPECT_EQ(Count("update"), 2);
+    EXPECT_THAT(Log::Problems(), ElementsAre("broken"));
+}
+
+TEST_F(Lifetime, ListenersMayUnsubscribeSubscribeAndDestroyDuringACall) {
+    auto signal = std::make_unique<Signal<int>>();
+    Object &a = Object::Create("a"), &b = Object::Create("b"), &c = Object::Create("c"), &d = Object::Create("d");
+    signal->Subscribe(&a, [&](int) {
+        signal->Unsubscribe(&a);
+        signal->Unsubscribe(&b);
+        signal->Subscribe(&b, [&](int) { trace.push_back("late"); });
+        c.DestroyNow();
+        signal.reset();
+        trace.push_back("a");
+    });
+    for (Object* owner : {&b, &c, &d}) signal->Subscribe(owner, [this, owner](int) { trace.push_back(owner->name); });
+    (*signal)(1);
+    EXPECT_THAT(trace, ElementsAre("a", "d"));
+}
+
+TEST(SingletonTest, TheFirstCopyStaysUntilTheSceneEnds) {
+    {
+        Scene scene;
+        const Log::Capture log;
+        Manager& first = Object::Create("First").Add<Manager>();
+        const Handle<Manager> second = Object::Create("Second").Add<Manager>();
+        EXPECT_TRUE(first.AwakeMe());
+        EXPECT_FALSE(second->AwakeMe());
+        scene.RunFrame(0);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(Manager::instance, &first);
+    }
+    EXPECT_EQ(Manager::instance, nullptr);
+}
+
+}  // namespace
