@@ -46,4 +46,6 @@ void SceneTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) scene.RunFrame(kFrame);
 }
 
-void SceneTest::Wait(float seconds) { RunFrames(RoundToInt(seconds / kFrame)); }
+void SceneTest::Wait(float seconds) {
+    RunFrames(RoundToInt(seconds / kFrame));
+}

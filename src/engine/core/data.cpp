@@ -6,11 +6,17 @@
 
 using Kind = DataNode::Kind;
 
-void ReadData(DataValue data, bool& value) { value = data.node.Expect(Kind::Bool).number != 0; }
+void ReadData(DataValue data, bool& value) {
+    value = data.node.Expect(Kind::Bool).number != 0;
+}
 
-void ReadData(DataValue data, double& value) { value = data.node.Expect(Kind::Number).number; }
+void ReadData(DataValue data, double& value) {
+    value = data.node.Expect(Kind::Number).number;
+}
 
-void ReadData(DataValue data, std::string& value) { value = data.node.Expect(Kind::Text).text; }
+void ReadData(DataValue data, std::string& value) {
+    value = data.node.Expect(Kind::Text).text;
+}
 
 void ReadData(DataValue data, int& value) {
     value = ToInt(data.node.Expect(Kind::Number).number);

@@ -112,9 +112,13 @@ DataNode ParseData(std::string_view json, std::string file) {
     return std::move(builder.top);
 }
 
-void DataFolder::Set(std::string folder) { dataFolder = std::move(folder); }
+void DataFolder::Set(std::string folder) {
+    dataFolder = std::move(folder);
+}
 
-std::string DataFolder::PathOf(std::string_view path) { return fmt::format("{}/{}", dataFolder, path); }
+std::string DataFolder::PathOf(std::string_view path) {
+    return fmt::format("{}/{}", dataFolder, path);
+}
 
 bool DataFolder::Has(std::string_view path) {
     std::error_code ignored;
@@ -129,7 +133,9 @@ std::string DataFolder::ReadText(std::string_view path) {
     return std::move(text).str();
 }
 
-DataNode DataFolder::Read(std::string_view path) { return ParseData(ReadText(path), PathOf(path)); }
+DataNode DataFolder::Read(std::string_view path) {
+    return ParseData(ReadText(path), PathOf(path));
+}
 
 std::vector<std::string> DataFolder::List(std::string_view folder, std::string_view extension) {
     const std::filesystem::path top = PathOf(folder);

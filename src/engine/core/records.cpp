@@ -11,7 +11,9 @@ SceneState<std::vector<ExpectedRecord>> expected;
 
 }  // namespace
 
-void ExpectRecord(const DataNode& reference, const bool& isLoaded) { expected->push_back({reference, &isLoaded}); }
+void ExpectRecord(const DataNode& reference, const bool& isLoaded) {
+    expected->push_back({reference, &isLoaded});
+}
 
 void CheckRecordReferences() {
     for (const auto& [reference, isLoaded] : *expected) {

@@ -33,7 +33,9 @@ struct World {
 
 SceneState<World> world;
 
-Circle CircleOf(Collider& collider) { return {collider.WorldCenter(), collider.WorldRadius(), &collider}; }
+Circle CircleOf(Collider& collider) {
+    return {collider.WorldCenter(), collider.WorldRadius(), &collider};
+}
 
 std::optional<float> DistanceToCircle(Vec2 origin, Vec2 direction, const Circle& circle) {
     if (circle.Touches(origin, 0)) return 0;
@@ -65,7 +67,9 @@ void ReportContact(Collider& trigger, Collider& other) {
 
 }  // namespace
 
-Vec2 Collider::WorldCenter() const { return Owner().ToWorld().Point(offset); }
+Vec2 Collider::WorldCenter() const {
+    return Owner().ToWorld().Point(offset);
+}
 
 float Collider::WorldRadius() const {
     const Affine& toWorld = Owner().ToWorld();
@@ -83,9 +87,13 @@ void Collider::OnDisable() {
     if (std::erase(world->triggers, this) == 0) std::erase(world->solids, this);
 }
 
-void RigidBody::OnEnable() { world->bodies.push_back(this); }
+void RigidBody::OnEnable() {
+    world->bodies.push_back(this);
+}
 
-void RigidBody::OnDisable() { std::erase(world->bodies, this); }
+void RigidBody::OnDisable() {
+    std::erase(world->bodies, this);
+}
 
 void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& hits) {
     hits.clear();

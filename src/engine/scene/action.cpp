@@ -8,7 +8,8 @@
 namespace {
 
 // The handler that takes these arguments and `more` after them.
-const HandlerInfo* FindHandler(Component& target, std::string_view name, HandlerInfo::Arguments arguments, std::size_t more = 0) {
+const HandlerInfo* FindHandler(Component& target, std::string_view name, HandlerInfo::Arguments arguments,
+                               std::size_t more = 0) {
     const ComponentType* type = FindComponentType(target);
     if (!type) return nullptr;
     for (const HandlerInfo& handler : type->handlers) {
@@ -37,14 +38,17 @@ Component* ComponentOfType(const Object& object, const ComponentType& type) {
 Component& FindTarget(DataValue data, std::string_view typeName) {
     const ComponentType* type = FindComponentType(typeName);
     if (!type || !data.scope) data.node.Fail(fmt::format("unknown component \"{}\"", typeName));
-    const auto owners = FindNearest(*data.scope, [type](const Object& object) { return ComponentOfType(object, *type); });
+    const auto owners =
+        FindNearest(*data.scope, [type](const Object& object) { return ComponentOfType(object, *type); });
     if (owners.size() != 1) data.node.Fail(fmt::format("there is no {}, or two are equally near", typeName));
     return *ComponentOfType(*owners[0], *type);
 }
 
 }  // namespace
 
-std::string Action::ArgumentText(float value) { return fmt::format("{}", value); }
+std::string Action::ArgumentText(float value) {
+    return fmt::format("{}", value);
+}
 
 void Action::Bind(Component& target, std::string handler, std::vector<std::string> arguments) {
     if (!CanCall(target, handler, arguments)) throw std::logic_error(NoSuchHandler(target, handler, arguments));

@@ -4,7 +4,8 @@
 
 namespace {
 
-std::vector<Object*> FindShallowest(Object& top, const Object* searched, const std::function<bool(const Object&)>& isMatch) {
+std::vector<Object*> FindShallowest(Object& top, const Object* searched,
+                                    const std::function<bool(const Object&)>& isMatch) {
     std::vector<Object*> matches;
     for (std::vector<Object*> level{&top}; !level.empty() && matches.empty();) {
         for (Object* object : std::exchange(level, {})) {

@@ -27,7 +27,9 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
     return adopted;
 }
 
-void Object::Destroy() { Scene::Current().doomed_.emplace_back(this); }
+void Object::Destroy() {
+    Scene::Current().doomed_.emplace_back(this);
+}
 
 void Object::DestroyNow() {
     if (isDestroyed_) return;
@@ -63,7 +65,9 @@ void Object::Detach() {
     parent_ = nullptr;
 }
 
-std::string Object::Path() const { return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name; }
+std::string Object::Path() const {
+    return parent_ && parent_->parent_ ? parent_->Path() + "/" + name : name;
+}
 
 void Object::SetActive(bool isActive) {
     if (std::exchange(isActiveSelf_, isActive) != isActive) RefreshActivity();

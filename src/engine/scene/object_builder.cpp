@@ -49,7 +49,9 @@ struct Placement {
 struct ReadElsewhere {};
 void ReadData(DataValue, ReadElsewhere&) {}
 
-bool IsComponent(const DataNode& member) { return std::isupper(static_cast<unsigned char>(member.key[0])); }
+bool IsComponent(const DataNode& member) {
+    return std::isupper(static_cast<unsigned char>(member.key[0]));
+}
 
 Placement ReadPlacement(const DataNode& description) {
     FieldReader reader(DataValue{description});
@@ -112,4 +114,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Object> BuildObject(const DataNode& description) { return Builder().Build(description); }
+std::unique_ptr<Object> BuildObject(const DataNode& description) {
+    return Builder().Build(description);
+}

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <span>
+#include <utility>
 
 #include "engine/core/data.h"
 #include "engine/core/scene_state.h"
@@ -27,7 +28,9 @@ std::optional<DataNode> TakeMember(DataNode& map, std::string_view key) {
     return taken;
 }
 
-DataNode* FindMember(DataNode& map, std::string_view key) { return const_cast<DataNode*>(map.Find(key)); }
+DataNode* FindMember(DataNode& map, std::string_view key) {
+    return const_cast<DataNode*>(map.Find(key));
+}
 
 void SetMember(DataNode& map, DataNode member) {
     DataNode* existing = FindMember(map, member.key);
@@ -85,7 +88,8 @@ Parameters ParametersOf(const DataNode& map) {
 
 DataNode ParsedFile(std::string_view path) {
     auto file = parsedFiles->find(path);
-    if (file == parsedFiles->end()) file = parsedFiles->emplace(path, DataFolder::Read(fmt::format("{}.json", path))).first;
+    if (file == parsedFiles->end())
+        file = parsedFiles->emplace(path, DataFolder::Read(fmt::format("{}.json", path))).first;
     return file->second.Expect(Kind::Map);
 }
 
@@ -197,7 +201,8 @@ DataNode Expand(DataNode object, int depth) {
 
     const std::string& path = include->Expect(Kind::Text).text;
     if (depth == kDeepestInclude) include->Fail("\"" + path + "\" includes itself");
-    if (!parsedFiles->contains(path) && !DataFolder::Has(path + ".json")) include->Fail("there is no file \"" + path + "\"");
+    if (!parsedFiles->contains(path) && !DataFolder::Has(path + ".json"))
+        include->Fail("there is no file \"" + path + "\"");
     DataNode base = ExpandFile(path, TakeMember(object, "with"), depth + 1);
     LayOver(base, std::move(object));
     return base;
@@ -205,6 +210,10 @@ DataNode Expand(DataNode object, int depth) {
 
 }  // namespace
 
-DataNode ReadObjectFile(std::string_view path) { return ExpandFile(path, std::nullopt, 0); }
+DataNode ReadObjectFile(std::string_view path) {
+    return ExpandFile(path, std::nullopt, 0);
+}
 
-DataNode ExpandObject(DataNode object) { return Expand(std::move(object), 0); }
+DataNode ExpandObject(DataNode object) {
+    return Expand(std::move(object), 0);
+}

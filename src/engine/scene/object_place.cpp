@@ -6,9 +6,13 @@ void Object::SetPosition(Vec2 position) {
     if (canBePlaced) SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
 }
 
-Vec2 Object::LocalPosition() const { return AnchorPoint() + anchoredPosition_; }
+Vec2 Object::LocalPosition() const {
+    return AnchorPoint() + anchoredPosition_;
+}
 
-void Object::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+void Object::SetLocalPosition(Vec2 position) {
+    SetAnchoredPosition(position - AnchorPoint());
+}
 
 void Object::SetAnchoredPosition(Vec2 position) {
     anchoredPosition_ = position;
@@ -21,16 +25,22 @@ void Object::SetScale(Vec2 scale) {
     MarkPlaceStale();
 }
 
-Vec2 Object::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
+Vec2 Object::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * scale_ : scale_;
+}
 
 void Object::SetAngle(float degrees) {
     angle_ = degrees;
     MarkPlaceStale();
 }
 
-float Object::WorldAngle() const { return parent_ ? parent_->WorldAngle() + angle_ : angle_; }
+float Object::WorldAngle() const {
+    return parent_ ? parent_->WorldAngle() + angle_ : angle_;
+}
 
-void Object::SetWorldAngle(float degrees) { SetAngle(parent_ ? degrees - parent_->WorldAngle() : degrees); }
+void Object::SetWorldAngle(float degrees) {
+    SetAngle(parent_ ? degrees - parent_->WorldAngle() : degrees);
+}
 
 void Object::StepTo(Vec2 position) {
     const Vec2 from = glideStep_ == Time::fixedStepCount ? Position() - glide_ : Position();
@@ -52,7 +62,9 @@ Vec2 Object::Size() const {
     return size_;
 }
 
-void Object::SetSize(Vec2 size) { SetSizeDelta(parent_ ? size - anchors_.Size() * parent_->Size() : size); }
+void Object::SetSize(Vec2 size) {
+    SetSizeDelta(parent_ ? size - anchors_.Size() * parent_->Size() : size);
+}
 
 void Object::SetSizeDelta(Vec2 delta) {
     sizeDelta_ = delta;

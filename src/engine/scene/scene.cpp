@@ -5,10 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/object_file.h"
 #include "engine/scene/phases.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ Scene& Scene::Current() {
     return *current;
 }
 
-void Scene::Load(std::string_view path) { root_->Adopt(BuildObject(ReadObjectFile(path))); }
+void Scene::Load(std::string_view path) {
+    root_->Adopt(BuildObject(ReadObjectFile(path)));
+}
 
 Object* Scene::Find(std::string_view name) {
     Object* found = nullptr;
@@ -61,10 +65,11 @@ int Scene::ObjectCount() {
 }
 
 void Scene::RunFrame(float seconds) {
+    Input::BeginFrame();
     ++Time::frameCount;
     Time::deltaTime = std::clamp(seconds, 0.0f, Time::kLongestFrame) * Time::scale;
     Time::now += Time::deltaTime;
-    //POINTER
+    Pointer::Dispatch();
     RunFixedSteps();
     Phases::RunStarts();
     Phases::Run(Hook::Update);

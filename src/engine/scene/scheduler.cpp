@@ -13,7 +13,9 @@ public:
     RunningRoutine(Component& owner, Routine routine)
         : owner_(owner), epoch_(owner.routineEpoch_), routine_(std::move(routine)) {}
 
-    bool IsRunning() const { return !isStopped_ && owner_ && owner_->routineEpoch_ == epoch_ && !routine_.frame_.done(); }
+    bool IsRunning() const {
+        return !isStopped_ && owner_ && owner_->routineEpoch_ == epoch_ && !routine_.frame_.done();
+    }
     bool IsDue() const { return routine_.frame_.promise().wakeAt <= Time::now && lastFrame_ < Time::frameCount; }
     void Stop() { isStopped_ = true; }
 
@@ -74,9 +76,13 @@ SceneState<CallQueue> calls;
 
 }  // namespace
 
-void Seconds::await_suspend(Routine::Frame frame) const { frame.promise().wakeAt = Time::now + seconds_; }
+void Seconds::await_suspend(Routine::Frame frame) const {
+    frame.promise().wakeAt = Time::now + seconds_;
+}
 
-bool RoutineHandle::IsRunning() const { return routine_ && routine_->IsRunning(); }
+bool RoutineHandle::IsRunning() const {
+    return routine_ && routine_->IsRunning();
+}
 
 void RoutineHandle::Stop() const {
     if (routine_) routine_->Stop();

@@ -21,14 +21,18 @@ struct Library {
 
 SceneState<Library> library;
 
-std::string FileOf(std::string_view path) { return "templates/" + std::string(path); }
+std::string FileOf(std::string_view path) {
+    return "templates/" + std::string(path);
+}
 
 const Template& Require(const Template* source) {
     if (!source) throw std::logic_error("A template that is not set was used");
     return *source;
 }
 
-Object& ParentOrRoot(Object* parent) { return parent ? *parent : Scene::Current().Root(); }
+Object& ParentOrRoot(Object* parent) {
+    return parent ? *parent : Scene::Current().Root();
+}
 
 }  // namespace
 
@@ -41,9 +45,13 @@ TemplateRef::TemplateRef(std::string_view path) {
     template_ = entry->second;
 }
 
-const std::string& TemplateRef::Path() const { return Require(template_).path; }
+const std::string& TemplateRef::Path() const {
+    return Require(template_).path;
+}
 
-std::string_view TemplateRef::Name() const { return std::string_view(Path()).substr(Path().rfind('/') + 1); }
+std::string_view TemplateRef::Name() const {
+    return std::string_view(Path()).substr(Path().rfind('/') + 1);
+}
 
 Object& TemplateRef::Instantiate(Object* parent) const {
     return ParentOrRoot(parent).Adopt(BuildObject(Require(template_).description));

@@ -4,14 +4,28 @@
 
 namespace {
 
-float Square(float t) { return t * t; }
-float Cube(float t) { return t * t * t; }
-float Fifth(float t) { return Square(t) * Cube(t); }
-float Circle(float t) { return 1 - std::sqrt(1 - t * t); }
-float Back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float Square(float t) {
+    return t * t;
+}
+float Cube(float t) {
+    return t * t * t;
+}
+float Fifth(float t) {
+    return Square(t) * Cube(t);
+}
+float Circle(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+float Back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 
-float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float Out(float (*in)(float), float t) {
+    return 1 - in(1 - t);
+}
+float InOut(float (*in)(float), float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 float Elastic(float t) {
     constexpr float kPeriod = 0.3f;

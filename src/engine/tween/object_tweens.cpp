@@ -10,17 +10,20 @@ namespace {
 template <class T>
 Tween PropertyTo(Object& target, T (Object::*get)() const, void (Object::*set)(T), T to, float seconds) {
     return Tween::Between<T>(
-        target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to, seconds);
+        target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to,
+        seconds);
 }
 
 // Leaves the other axis to whoever else moves it.
-Tween AxisTo(Object& target, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), int axis, float to, float seconds) {
+Tween AxisTo(Object& target, Vec2 (Object::*get)() const, void (Object::*set)(Vec2), int axis, float to,
+             float seconds) {
     const auto setAxis = [&target, get, set, axis](float value) {
         Vec2 position = (target.*get)();
         position[axis] = value;
         (target.*set)(position);
     };
-    return Tween::Between<float>(target, [&target, get, axis] { return (target.*get)()[axis]; }, setAxis, to, seconds);
+    return Tween::Between<float>(
+        target, [&target, get, axis] { return (target.*get)()[axis]; }, setAxis, to, seconds);
 }
 
 // Runs through offsets from the start value, which begin and end at zero; the swings slow down as they fade.
@@ -42,7 +45,8 @@ template <class T>
 std::vector<T> FadingSwings(float seconds, int vibrato, auto peak) {
     const int count = std::max(ToInt(static_cast<float>(vibrato) * seconds), 2);
     std::vector<T> offsets(count + 1, T(0));
-    for (int i = 0; i < count - 1; ++i) offsets[i + 1] = peak(i) * (1 - static_cast<float>(i) / static_cast<float>(count));
+    for (int i = 0; i < count - 1; ++i)
+        offsets[i + 1] = peak(i) * (1 - static_cast<float>(i) / static_cast<float>(count));
     return offsets;
 }
 
@@ -82,11 +86,13 @@ Tween Tween::Rotate(Object& target, float toDegrees, float seconds) {
 }
 
 Tween Tween::PunchScale(Object& target, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Swing<Vec2>(target, &Object::Scale, &Object::SetScale, PunchSwings(punch, seconds, vibrato, elasticity), seconds);
+    return Swing<Vec2>(target, &Object::Scale, &Object::SetScale, PunchSwings(punch, seconds, vibrato, elasticity),
+                       seconds);
 }
 
 Tween Tween::PunchRotation(Object& target, float degrees, float seconds, int vibrato, float elasticity) {
-    return Swing(target, &Object::Angle, &Object::SetAngle, PunchSwings(degrees, seconds, vibrato, elasticity), seconds);
+    return Swing(target, &Object::Angle, &Object::SetAngle, PunchSwings(degrees, seconds, vibrato, elasticity),
+                 seconds);
 }
 
 Tween Tween::ShakePosition(Object& target, float seconds, float strength, int vibrato, float randomness) {
@@ -95,5 +101,6 @@ Tween Tween::ShakePosition(Object& target, float seconds, float strength, int vi
         degrees += 180 + Random::Looks().Range(-randomness, randomness);
         return UnitVector(degrees * kDegToRad) * strength;
     };
-    return Swing(target, &Object::LocalPosition, &Object::SetLocalPosition, FadingSwings<Vec2>(seconds, vibrato, jolt), seconds);
+    return Swing(target, &Object::LocalPosition, &Object::SetLocalPosition, FadingSwings<Vec2>(seconds, vibrato, jolt),
+                 seconds);
 }

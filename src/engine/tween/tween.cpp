@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -121,7 +122,9 @@ namespace {
 // Ended tweens are only taken out between walks, so callbacks may start and kill freely.
 SceneState<std::vector<std::shared_ptr<TweenState>>> tweens;
 
-bool RunsByItself(const TweenState& tween) { return tween.IsActive() && !tween.isInSequence; }
+bool RunsByItself(const TweenState& tween) {
+    return tween.IsActive() && !tween.isInSequence;
+}
 
 void ForEachRunning(auto visit) {
     for (std::size_t i = 0, count = tweens->size(); i < count; ++i) {
@@ -142,7 +145,9 @@ Tween Tween::Custom(const Tracked& target, float seconds, std::function<Apply()>
     return Tween(state);
 }
 
-Tween Tween::Sequence(const Tracked& target) { return Custom(target, 0, nullptr).SetEase(Ease::Linear); }
+Tween Tween::Sequence(const Tracked& target) {
+    return Custom(target, 0, nullptr).SetEase(Ease::Linear);
+}
 
 Tween Tween::Append(Tween tween) const {
     if (state_) state_->lastAppendedAt = state_->duration;
@@ -191,7 +196,9 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
     return *this;
 }
 
-bool Tween::IsActive() const { return state_ && state_->IsActive(); }
+bool Tween::IsActive() const {
+    return state_ && state_->IsActive();
+}
 
 void Tween::Pause() const {
     if (state_) state_->isPaused = true;
