@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/random.h"
-#include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/hooks.h"
 
@@ -187,7 +186,7 @@ int Balance::ArcherLevelCost(int level) {
     constexpr int kLinearUpTo = 50;
     constexpr int kCostPerLevel = 3;
     if (level <= kLinearUpTo) return kCostPerLevel * level;
-    return SaturatingInt(std::floor(std::pow(1.06, level - kLinearUpTo) * (kCostPerLevel * kLinearUpTo)));
+    return ToInt(std::floor(std::pow(1.06, level - kLinearUpTo) * (kCostPerLevel * kLinearUpTo)));
 }
 
 float Balance::SpecialMonsterPenaltyBasedOnLevel() {

@@ -5,7 +5,6 @@
 
 #include "root/helpers/comparisons.h"
 #include "root/helpers/number_text.h"
-#include "root/helpers/saturating.h"
 #include "rules/rounding.h"
 
 namespace {
@@ -21,7 +20,7 @@ constexpr double kDefaultCap<int> = std::numeric_limits<int>::max() - 1000;
 
 template <class T>
 T Narrow(double value) {
-    if constexpr (std::same_as<T, int>) return SaturatingInt(value);
+    if constexpr (std::same_as<T, int>) return ToInt(value);
     return static_cast<T>(value);
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "root/helpers/saturating.h"
+#include "engine/core/math.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ T Sum(T a, T b) {
 }
 
 int Sum(int a, int b) {
-    return SaturatingInt(static_cast<double>(a) + b);
+    return ToInt(static_cast<double>(a) + b);
 }
 
 template <class T>
@@ -33,7 +33,7 @@ void Scale(StatsValue<T>& part, T percent, bool isAdd) {
 
 template <class T, class Factor>
 T AsFlat(Factor value) {
-    if constexpr (std::same_as<T, int>) return SaturatingInt(value);
+    if constexpr (std::same_as<T, int>) return ToInt(value);
     else return value;
 }
 
