@@ -37,7 +37,8 @@ public:
 
     template <class Record>
     void Folder(const std::string& folder, auto enter) {
-        for (const std::string& name : DataFolder::List("definitions/" + folder)) One<Record>(folder + "/" + name, enter);
+        for (const std::string& name : DataFolder::List("definitions/" + folder))
+            One<Record>(folder + "/" + name, enter);
     }
 
     // A folder whose records are known by their names.

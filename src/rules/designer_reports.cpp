@@ -49,8 +49,8 @@ std::vector<ClearNode> ClearNodesByCost() {
 std::string ClearNodeLine(const ClearNode& row, size_t statIndex) {
     const std::string gold = CostFormula(*row.node, Currencies::Gold).value_or("");
     return fmt::format("{} + {}{} + CC: {}\n", row.node->NodeStat[statIndex]->functionName(),
-                       EntryOrNotAvailable(row.node->NodeValueEquation, statIndex),
-                       gold.empty() ? "" : " + G: " + gold, row.formula);
+                       EntryOrNotAvailable(row.node->NodeValueEquation, statIndex), gold.empty() ? "" : " + G: " + gold,
+                       row.formula);
 }
 
 // The places that grant one stat, by label. The values of a label that comes up twice are joined.

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "rules/rounding.h"
+#include "engine/core/math.h"
 
 namespace {
 
@@ -97,18 +97,24 @@ private:
     double ParseExpression() {
         double result = ParseTerm();
         while (true) {
-            if (TakeSymbol('+')) result += ParseTerm();
-            else if (TakeSymbol('-')) result -= ParseTerm();
-            else return result;
+            if (TakeSymbol('+'))
+                result += ParseTerm();
+            else if (TakeSymbol('-'))
+                result -= ParseTerm();
+            else
+                return result;
         }
     }
 
     double ParseTerm() {
         double result = ParseFactor();
         while (true) {
-            if (TakeSymbol('*')) result *= ParseFactor();
-            else if (TakeSymbol('/')) result /= ParseFactor();
-            else return result;
+            if (TakeSymbol('*'))
+                result *= ParseFactor();
+            else if (TakeSymbol('/'))
+                result /= ParseFactor();
+            else
+                return result;
         }
     }
 
@@ -142,7 +148,8 @@ private:
         const std::string_view name = ParseName();
         if (TakeSymbol('(')) {
             const double argument = ParseExpression();
-            if (!TakeSymbol(')')) throw FormulaError(fmt::format("Missing closing parenthesis for function '{}'", name));
+            if (!TakeSymbol(')'))
+                throw FormulaError(fmt::format("Missing closing parenthesis for function '{}'", name));
             return EvalFunction(name, argument);
         }
         if (IsNamed(name, "x") || IsNamed(name, "value")) return x_;

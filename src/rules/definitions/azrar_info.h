@@ -17,9 +17,9 @@ struct AzrarInfo {
     std::string FunctionName;  // The record's name.
     int MaxLevel = 0;
     SpriteRef Icon;
-    bool isSpecialAzrar = false;  // Buying it unlocks a system.
+    bool isSpecialAzrar = false;             // Buying it unlocks a system.
     std::vector<std::string> ValueEquation;  // One for each of Stats.
-    std::vector<std::string> CostEquation;  // One for each of CostCurrencies, evaluated at the next level.
+    std::vector<std::string> CostEquation;   // One for each of CostCurrencies, evaluated at the next level.
     std::vector<Currencies> CostCurrencies;
     std::vector<Ref<StatInfo>> Stats;
     std::vector<AzrarCondition> Conditions;

@@ -20,7 +20,7 @@ struct GemStatInfo {
     bool isShowSign = false;
     bool isCanAppearMultipleTimesOnSameGem = false;
     std::map<int, double> LevelsAndValues;  // By gem level.
-    AzrarCondition Condition;  // Must hold when the gem is drawn.
+    AzrarCondition Condition;               // Must hold when the gem is drawn.
 
     void Fields(auto& field) {
         field("stat", stat);

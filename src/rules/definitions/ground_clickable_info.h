@@ -11,7 +11,7 @@ struct GroundClickableInfo {
     SpriteRef icon;
     float size = 1;
     std::map<std::string, double, std::less<>> values;  // "GoldMultiplier", "HowManyTimes" and others, by kind.
-    float chance = 100;  // Weight in the pick of a kind.
+    float chance = 100;                                 // Weight in the pick of a kind.
 
     void Fields(auto& field) {
         field("icon", icon);

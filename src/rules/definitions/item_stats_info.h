@@ -32,7 +32,8 @@ struct ItemStatsInfo {
     StringDouble GetStatsAndRandomer(int itemLevel, Rarity rarity);
 
     std::vector<ItemStat> Stats;
-    std::map<Rarity, int> NumberOfStatsPerRarity{{Rarity::Normal, 1}, {Rarity::Rare, 2}, {Rarity::Epic, 3}, {Rarity::Legendary, 4}, {Rarity::Mythic, 5}, {Rarity::Eternal, 6}};
+    std::map<Rarity, int> NumberOfStatsPerRarity{{Rarity::Normal, 1},    {Rarity::Rare, 2},   {Rarity::Epic, 3},
+                                                 {Rarity::Legendary, 4}, {Rarity::Mythic, 5}, {Rarity::Eternal, 6}};
 
     SerializableDictionary<std::string, const ItemStat*> StatsDict;  // By stat key.
     std::vector<std::string> AllMetStats;  // The keys whose condition has held since start-up.

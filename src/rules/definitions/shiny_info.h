@@ -13,11 +13,11 @@ NAMED_ENUM(ShinyRarity, Normal, Rare, Epic);
 
 // A collectable monster skin. Each one found is a level of its main stat.
 struct ShinyInfo {
-    std::string FunctionName;  // The record's name.
+    std::string FunctionName;   // The record's name.
     bool isSlimeShiny = false;  // Otherwise it is an armored shiny.
     int MaxLevel = 0;
     SpriteRef Icon;
-    int SkinID = 0;  // From 1, unique among the slime shinies and among the armored ones.
+    int SkinID = 0;             // From 1, unique among the slime shinies and among the armored ones.
     int OrderOfAppearance = 0;  // From 0 in each of the two groups.
     int ExtraStatUnlockCount = 0;
     ShinyRarity Rarity = ShinyRarity::Normal;

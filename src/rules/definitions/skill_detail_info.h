@@ -31,8 +31,8 @@ struct SkillDetailInfo {
     Ref<ProjectileInfo> SpecialProjectile;
     int OrderOfAppearance = 0;
     std::vector<::StatValueCostEquations> StatValueCostEquations;  // The last row is the special upgrade.
-    int UnlockCost = 0;  // LevelPoints.
-    int UnlockLevel = 0;  // Player level.
+    int UnlockCost = 0;                                            // LevelPoints.
+    int UnlockLevel = 0;                                           // Player level.
 
     void Fields(auto& field) {
         field("icon", icon);

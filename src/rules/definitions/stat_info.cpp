@@ -31,7 +31,8 @@ std::string Highlighted(std::string_view text) {
 std::string RarityUnlockText(Rarity rarity) {
     std::string word = LocalizerManager::GetTranslatedValue(fmt::format("{}_Text", EnumName(rarity)));
     if (Hooks().RarityTextColor) word = MyExtensions::ToColored(word, Hooks().RarityTextColor(rarity));
-    return LocalizerManager::GetTranslatedThenReplaceValues(fmt::format("IsUnlocked{}RarityFlat", EnumName(rarity)), word);
+    return LocalizerManager::GetTranslatedThenReplaceValues(fmt::format("IsUnlocked{}RarityFlat", EnumName(rarity)),
+                                                            word);
 }
 
 // Two stats read better in another unit than they are kept in.

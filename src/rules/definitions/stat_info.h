@@ -18,8 +18,9 @@ struct StatInfo {
 
     // One value fills "#VALUE#", several fill "#VALUE1#" and so on. `isColoredTag` highlights the first.
     std::string GetValueDescText_SingleOrMultipleValues(std::vector<double> values, bool isColoredTag) const;
-    std::string GetValueDescText_MultipleValues(std::string_view mainNumberTag, const Placeholders<double>& NumberValues,
-                                                TextValues StringValues, std::string_view ColoredTag) const;
+    std::string GetValueDescText_MultipleValues(std::string_view mainNumberTag,
+                                                const Placeholders<double>& NumberValues, TextValues StringValues,
+                                                std::string_view ColoredTag) const;
 
     // `statVersion` names the kind of change whose text is wanted; empty for the record's own.
     std::string GetValueDescText(bool IsStartsWithSign, double TheValue, std::string_view statVersion) const;

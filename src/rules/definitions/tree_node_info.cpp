@@ -17,7 +17,9 @@ void TreeNodeInfo::SetNodeID(std::string newID) {
 }
 
 void TreeNodeInfo::SetNodeStat(std::optional<std::vector<Ref<StatInfo>>> value) {
-    if (!value) Log::Warning("TreeNodeInfo " + NodeName + ": Attempted to set NodeStat to null - ignoring to prevent data loss");
+    if (!value)
+        Log::Warning("TreeNodeInfo " + NodeName +
+                     ": Attempted to set NodeStat to null - ignoring to prevent data loss");
     if (value) NodeStat = std::move(*value);
 }
 

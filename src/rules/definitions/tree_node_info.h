@@ -20,7 +20,7 @@ NAMED_ENUM(NodeUnlockBehavior, StartUnlocked, AlwaysUnlockable, RequiresConnecti
 // A link from one node to another.
 struct NodeConnection {
     std::string targetID;
-    float curveAmount = 0;  // How far the drawn link bows; the sign chooses the side.
+    float curveAmount = 0;                     // How far the drawn link bows; the sign chooses the side.
     const TreeNodeInfo* targetNode = nullptr;  // Set by TreeInfo::LinkNodes.
 
     void Fields(auto& field) {
@@ -57,7 +57,7 @@ struct TreeNodeInfo {
     std::string NodeName;
     std::string NodeDescription;
     std::vector<std::string> NodeValueEquation;  // One for each of NodeStat.
-    std::vector<std::string> NodeCostEquation;  // One for each of NodeCostCurrencies, evaluated at the next level.
+    std::vector<std::string> NodeCostEquation;   // One for each of NodeCostCurrencies, evaluated at the next level.
     std::vector<Currencies> NodeCostCurrencies;
     SpriteRef NodeShape;
     SpriteRef NodeIcon;

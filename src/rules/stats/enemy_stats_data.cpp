@@ -11,8 +11,10 @@ void EnemyStatsData::InitEnemyStats(bool isGhostBoss) {
 }
 
 void EnemyStatsData::ChangeAStat(std::string_view StatFunctionName, StatsProperties SProp, double Value, bool IsAdd) {
-    if (StatFunctionName == "Health") ChangeAStat_Health(SProp, Value, IsAdd);
-    else StatsData::ChangeAStat(StatFunctionName, SProp, Value, IsAdd);
+    if (StatFunctionName == "Health")
+        ChangeAStat_Health(SProp, Value, IsAdd);
+    else
+        StatsData::ChangeAStat(StatFunctionName, SProp, Value, IsAdd);
     OnStatsUpgrade();
 }
 

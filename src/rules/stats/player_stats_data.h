@@ -46,7 +46,9 @@ public:
 #include "rules/stats/player_stats.inc"
 #undef STAT
     }
-    void AfterLoad() { Init(); }
+    void AfterLoad() {
+        Init();
+    }
 
 #define STAT(Kind, name, ...) Kind name{__VA_ARGS__};
 #include "rules/stats/player_stats.inc"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/math.h"
 #include "root/helpers/comparisons.h"
 #include "root/helpers/number_text.h"
 #include "rules/rounding.h"
@@ -105,9 +106,12 @@ NumericStat<T> NumericStat<T>::CopyMe() const {
 
 template <class T>
 std::string NumericStat<T>::ToString() const {
-    if constexpr (std::same_as<T, int>) return std::to_string(Value());
-    else if constexpr (std::same_as<T, float>) return FormatFixed(Value(), 2);
-    else return MyExtensions::ToReadable(Value(), false, 2);
+    if constexpr (std::same_as<T, int>)
+        return std::to_string(Value());
+    else if constexpr (std::same_as<T, float>)
+        return FormatFixed(Value(), 2);
+    else
+        return MyExtensions::ToReadable(Value(), false, 2);
 }
 
 template class StatsValue<int>;

@@ -32,11 +32,7 @@ public:
     }
 
     // Only the single-precision part is clamped anew when loaded; the others keep their stored real value.
-    void AfterLoad()
-        requires std::same_as<T, float>
-    {
-        SetOnlyValue(raw_);
-    }
+    void AfterLoad() requires std::same_as<T, float> { SetOnlyValue(raw_); }
 
     T RealValue = 0;
     T Max = 0;
@@ -67,11 +63,7 @@ struct NumericStat {
     T Value() const { return Total.RealValue; }
 
     // Whole-number stats double as switches, which upgrades turn on by granting 100.
-    bool IsOn() const
-        requires std::same_as<T, int>
-    {
-        return Value() > kSwitchThreshold;
-    }
+    bool IsOn() const requires std::same_as<T, int> { return Value() > kSwitchThreshold; }
 
     void CalculateTotal();
     void ResetAllDataToZero();

@@ -33,8 +33,10 @@ void Scale(StatsValue<T>& part, T percent, bool isAdd) {
 
 template <class T, class Factor>
 T AsFlat(Factor value) {
-    if constexpr (std::same_as<T, int>) return ToInt(value);
-    else return value;
+    if constexpr (std::same_as<T, int>)
+        return ToInt(value);
+    else
+        return value;
 }
 
 template <class T, class Factor>

@@ -42,7 +42,7 @@ protected:
         Registrar(StatsData& sheet, bool onlyNewElements) : sheet_(sheet), onlyNewElements_(onlyNewElements) {}
 
         template <class Stat>
-            requires std::constructible_from<AnyStat, Stat*>
+        requires std::constructible_from<AnyStat, Stat*>
         void operator()(const std::string& name, Stat& stat) {
             if (!onlyNewElements_) Add(name, &stat);
         }
@@ -54,7 +54,7 @@ protected:
         }
 
         template <class Map>
-            requires requires(Map map) { map.begin()->second.Total; }
+        requires requires(Map map) { map.begin()->second.Total; }
         void operator()(const std::string& name, Map& map) {
             BeginList(name);
             for (auto&& [key, stat] : map) AddElement(name, key, &stat);
