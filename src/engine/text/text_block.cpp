@@ -1,0 +1,119 @@
+#include "engine/text/text_block.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/text/glyph_cache.h"
+
+namespace {
+
+constexpr Color kOutlineColor{0x15 / 255.0f, 0x0f / 255.0f, 0x2b / 255.0f};
+constexpr float kOutlineDrop = 0.025f;  // ems; the light comes from above
+
+// Glyphs come in two grades, plain and for magnified text, so that a tween of the scale rasterises nothing new.
+constexpr float kMagnifiedFrom = 1.2f;
+constexpr float kMagnifiedDetail = 2;
+
+float DetailFor(const Affine& toWorld) {
+    return LengthSquared(toWorld.yAxis) > kMagnifiedFrom * kMagnifiedFrom ? kMagnifiedDetail : 1;
+}
+
+bool IsUnscaledAndUpright(const Affine& toWorld) {
+    return DistanceSquared(toWorld.yAxis, {0, 1}) < 1e-8f;
+}
+
+// Accents, tails and outlines reach beyond the lines.
+Rect InkBounds(const TextLayout& layout) {
+    return {layout.bounds.min - layout.size, layout.bounds.max + layout.size};
+}
+
+Rect Placed(const Rect& ems, Vec2 pen, float size) {
+    return {pen + ems.min * size, pen + ems.max * size};
+}
+
+}  // namespace
+
+void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rect& rect) {
+    const bool isSameText = markup == markup_ && style == style_;
+    if (isSameText && rect.min == rect_.min && rect.max == rect_.max) return;
+    if (!isSameText) shaped_.reset();
+    layout_.reset();
+    target_.reset();
+    markup_ = markup;
+    style_ = style;
+    rect_ = rect;
+}
+
+const ShapedText& TextBlock::Shaped() {
+    if (!shaped_) shaped_.emplace(markup_, style_.font, style_.size);
+    return *shaped_;
+}
+
+const TextLayout& TextBlock::Layout() {
+    if (!layout_) layout_.emplace(Shaped(), style_, rect_);
+    return *layout_;
+}
+
+void TextBlock::Draw(DrawList& list, Affine toWorld, const Paint& paint) {
+    if (toWorld.IsCollapsed() || !list.IsVisible(toWorld.Bounds(InkBounds(Layout())))) return;
+    const Target target{list.GetAtlas().Generation(), list.PixelsPerUnit() * DetailFor(toWorld), paint.hasOutline};
+    if (target != target_) MakeQuads(target, list.GetAtlas());
+    // The baselines are whole pixels from the origin, so this puts them all between two rows.
+    if (IsUnscaledAndUpright(toWorld)) toWorld.origin.y = list.SnapToPixel(toWorld.origin).y;
+
+    DrawOutlines(list, toWorld, paint);
+    DrawSprites(list, toWorld, paint);
+    DrawFills(list, toWorld, paint);
+}
+
+void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
+    target_ = target;
+    outlines_.clear();
+    fills_.clear();
+    for (const ShapedText::Glyph& glyph : shaped_->glyphs) {
+        if (target.hasOutline) AddQuad(glyph, true, atlas);
+        AddQuad(glyph, false, atlas);
+    }
+}
+
+void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas) {
+    const RichCharacter& character = shaped_->characters[glyph.character];
+    const float size = layout_->size * character.scale;
+    const float density = target_->pixelsPerUnit;
+    const GlyphImage image =
+        FindGlyphImage({glyph.face, glyph.id, GlyphPixelSize(size * density), character.isBold, isOutline}, atlas);
+    if (!image.region) return;
+
+    Vec2 pen = layout_->pens[glyph.character] + glyph.offset * layout_->size;
+    pen.y = std::round(pen.y * density) / density - (isOutline ? kOutlineDrop * size : 0);
+    (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
+}
+
+void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    for (const Quad& quad : outlines_) {
+        if (quad.character >= paint.visibleCharacters) break;
+        // The outline fades faster than the fill, through which it would show.
+        const float alpha = ColorOf(quad.character, paint).a;
+        list.AddQuad(quad.region, toWorld, quad.rect, kOutlineColor.WithAlpha(alpha * alpha));
+    }
+}
+
+void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    for (const Quad& quad : fills_) {
+        if (quad.character >= paint.visibleCharacters) break;
+        list.AddQuad(quad.region, toWorld, quad.rect, ColorOf(quad.character, paint));
+    }
+}
+
+void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    for (int i = 0; i < std::min(shaped_->Count(), paint.visibleCharacters); ++i) {
+        const RichCharacter& character = shaped_->characters[i];
+        if (!character.sprite) continue;
+        const Rect rect = Placed(InlineSpriteRect(character), layout_->pens[i], layout_->size);
+        list.AddSpriteInRect(character.sprite, toWorld, rect, kWhite.WithAlpha(ColorOf(i, paint).a));
+    }
+}
+
+Color TextBlock::ColorOf(int character, const Paint& paint) const {
+    const RichCharacter& tags = shaped_->characters[character];
+    const Color color = tags.color.value_or(paint.color.WithAlpha(1));
+    return color.WithAlpha(color.a * tags.alpha * paint.color.a);
+}

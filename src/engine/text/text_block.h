@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/text/shaped_text.h"
+#include "engine/text/text_layout.h"
+
+class DrawList;
+
+// A text on its way to the screen: shaped, laid out, then turned into quads. Each stage is made when it is first asked
+// for and kept until something that it depends on changes.
+class TextBlock {
+public:
+    struct Paint {
+        Color color;
+        bool hasOutline;
+        int visibleCharacters;
+    };
+
+    void Set(const std::string& markup, const TextStyle& style, const Rect& rect);
+
+    const ShapedText& Shaped();
+    const TextLayout& Layout();
+    void Draw(DrawList& list, Affine toWorld, const Paint& paint);
+
+private:
+    struct Quad {
+        AtlasRegion region;
+        Rect rect;
+        int character;
+    };
+
+    // What the quads were made for.
+    struct Target {
+        int atlasGeneration;
+        float pixelsPerUnit;
+        bool hasOutline;
+
+        bool operator==(const Target&) const = default;
+    };
+
+    void MakeQuads(const Target& target, Atlas& atlas);
+    void AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas);
+    void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const;
+    void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const;
+    void DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const;
+    Color ColorOf(int character, const Paint& paint) const;
+
+    std::string markup_;
+    TextStyle style_;
+    Rect rect_;
+
+    std::optional<ShapedText> shaped_;
+    std::optional<TextLayout> layout_;
+    std::optional<Target> target_;
+    std::vector<Quad> outlines_;
+    std::vector<Quad> fills_;
+};
