@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.h"
@@ -27,6 +28,8 @@ struct Voice {
         alGetSourcei(source, AL_SOURCE_STATE, &state);
         return state == AL_PLAYING;
     }
+
+    auto Importance() const { return std::tuple(playback.loop, playback.group == MixerGroup::UI, id); }
 
     void ApplyMixer() const { alSourcef(source, AL_GAIN, AudioMixer::Gain(playback.group)); }
 
@@ -94,8 +97,7 @@ struct AudioDevice::Backend {
     Voice& FreeVoice() {
         const auto idle = std::ranges::find_if_not(voices, &Voice::IsPlaying);
         if (idle != voices.end()) return *idle;
-        return *std::ranges::min_element(voices, {},
-                                         [](const Voice& voice) { return std::pair(voice.playback.loop, voice.id); });
+        return *std::ranges::min_element(voices, {}, &Voice::Importance);
     }
 };
 

@@ -23,7 +23,7 @@ using VoiceId = std::uint64_t;
 // and otherwise the same. Only one exists at a time.
 class AudioDevice {
 public:
-    static constexpr int kVoiceCount = 48;
+    static constexpr int kVoiceCount = 64;
 
     // The system's default output; null when there is none.
     static std::unique_ptr<AudioDevice> Open();
@@ -33,7 +33,7 @@ public:
 
     ~AudioDevice();
 
-    // With every voice busy, the oldest play that does not loop gives way.
+    // With every voice busy, the oldest play gives way; interface sounds and loops do so last.
     VoiceId Play(const AudioClip& clip, const Playback& playback);
     void Stop(VoiceId id);
     void ApplyMixer();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/color.h"
@@ -29,13 +28,13 @@ public:
 
     void AwakeMe();
 
-    void GenerateFloatingNumber(std::string ThingToShow, Vec2 Pos, std::string_view WhichFloater);
+    void GenerateFloatingNumber(std::string_view ThingToShow, Vec2 Pos, std::string_view WhichFloater);
     void GenerateFloatingNumber(double Value, Vec2 Pos, std::string_view WhichFloater);
     // Under load this is a roll of chance.
     bool WouldShowDamageFloater() const;
 
     // Neither gated nor counted.
-    void GenerateUIFloatingNumber(std::string ThingToShow, Vec2 Pos, bool isPositive);
+    void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
     TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position);

@@ -17,12 +17,8 @@ class ObjectPooler : public Singleton<ObjectPooler> {
 public:
     // Folders of data/templates/. Every template in and below them is pooled under its file's name.
     std::vector<std::string> pooledFolders;
-    std::vector<std::string> soundFolders;
 
-    void Fields(auto& field) {
-        field("pooledFolders", pooledFolders);
-        field("soundFolders", soundFolders);
-    }
+    void Fields(auto& field) { field("pooledFolders", pooledFolders); }
 
     // Needs the projectile definitions.
     void AwakeMe();
@@ -48,7 +44,7 @@ private:
     };
 
     void AddKey(const std::string& key, TemplateRef source);
-    void AddFolders(const std::vector<std::string>& folders);
+    void AddFolder(const std::string& folder);
     void AddProjectileKeys(const ProjectileInfo& info);
 
     Pool& PoolOf(std::string_view key);

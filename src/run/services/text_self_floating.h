@@ -1,11 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+class CanvasGroup;
+class Label;
 
 // One floating text: it rises, drifts, grows and fades, then goes back to the pool.
 class TextSelfFloating : public Component {
@@ -22,8 +26,8 @@ public:
     float RandomFrom = 1;  // range of the random factors on the rise and on its time
     float RandomTo = 1;
 
-    // The label's own colour unless set before a showing.
-    std::optional<Color> OriginalColor;
+    // The label's own colour at first.
+    Color OriginalColor;
     // Whether this showing is part of the manager's live count.
     bool isCounted = false;
 
@@ -41,14 +45,20 @@ public:
         field("RandomTo", RandomTo);
     }
 
-    void TakeInfo(std::string Number);
+    void Awake() override;
+
+    void TakeInfo(std::string_view Number);
     // Shows the text half a second later, in the label's current colour and without drift.
     Routine TakeInfo_HideThenShow(std::string Number);
 
 private:
-    void Show(std::string text, Color color);
+    void Show(std::string_view text, Color color);
     void Float(float drift);
     float RandomDrift() const;
     float Varied(float nominal) const;
     void DestroyFloater();
+
+    Label* label_ = nullptr;
+    CanvasGroup* group_ = nullptr;
+    Tween motion_;
 };

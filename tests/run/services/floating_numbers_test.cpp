@@ -1,0 +1,50 @@
+#include "engine/render/canvas.h"
+#include "engine/ui/label.h"
+#include "run/services/services_test.h"
+
+namespace {
+
+class FloatingNumbers : public ServicesTest {
+protected:
+    FloatingNumbers() { StartShippedServices(); }
+};
+
+TEST_F(FloatingNumbers, AFloaterRisesFadesAndStartsAfreshWhenReused) {
+    Numbers().GenerateFloatingNumber(12345.0, {0, 0}, "NormalDamageFloater");
+    Object& floater = *scene.Find("NormalDamageFloater");
+    EXPECT_EQ(floater.Require<Label>().Text(), "12.3K");
+    EXPECT_EQ(Numbers().HowManyActive_DamageNumbers, 1);
+    Wait(2);
+    EXPECT_GT(floater.Position().y, 50);
+    EXPECT_EQ(floater.Require<CanvasGroup>().alpha, 0);
+    EXPECT_EQ(Numbers().HowManyActive_DamageNumbers, 0);
+
+    Numbers().GenerateFloatingNumber(999.6, {0, 0}, "NormalDamageFloater");
+    EXPECT_EQ(floater.Require<Label>().Text(), "1000");
+    EXPECT_EQ(floater.Require<CanvasGroup>().alpha, 1);
+    EXPECT_EQ(floater.Scale(), Vec2(1, 1));
+}
+
+TEST_F(FloatingNumbers, TheSwitchHidesGoldButNotInterfaceFloatersWhichAreNeverCounted) {
+    Player().isDamageFloatingShown = false;
+    Numbers().GenerateFloatingNumber("5", {0, 0}, "GoldFloater");
+    Numbers().GenerateUIFloatingNumber("-5", {0, 0}, false);
+    EXPECT_FALSE(scene.Find("GoldFloater"));
+    EXPECT_EQ(scene.Find("UIFloater")->Require<Label>().color, Numbers().NegativeColor);
+    Wait(2);
+    EXPECT_FALSE(scene.Find("UIFloater")->IsActive());
+    EXPECT_EQ(Numbers().HowManyActive_DamageNumbers, 0);
+}
+
+TEST_F(FloatingNumbers, TheGateShedsLoadInSteps) {
+    const std::pair<int, int> kCountsAndPercentShown[] = {{100, 100}, {101, 89}, {150, 89}, {151, 75},
+                                                          {201, 40},  {251, 20}, {300, 20}, {301, 5}};
+    for (const auto& [count, percent] : kCountsAndPercentShown) {
+        Numbers().HowManyActive_DamageNumbers = count;
+        int shown = 0;
+        for (int i = 0; i < 10000; ++i) shown += Numbers().WouldShowDamageFloater();
+        EXPECT_NEAR(shown / 100.0, percent, 2) << count;
+    }
+}
+
+}  // namespace
