@@ -13,6 +13,6 @@ public:
         field("onClick", onClick);
     }
 
-    ControlCall DescribeCall() const override;
+    ControlCall DescribeCall() const override { return CallOf(onClick); }
     void OnPointerClick(const PointerEvent& event) override;
 };

@@ -34,9 +34,9 @@ public:
     void Choose(int index);
     void Close();
 
-    ControlCall DescribeCall() const override;
+    ControlCall DescribeCall() const override { return CallOf(onValueChanged); }
     void Awake() override { SetValueWithoutNotify(value_); }
-    void OnDisable() override;
+    void OnDisable() override { Close(); }
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

@@ -23,7 +23,7 @@ public:
 
     void LateUpdate() override { ScrollTo(Offset()); }
     void OnScroll(const PointerEvent& event) override { ScrollTo(Offset() - event.scroll * wheelStep); }
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 private:

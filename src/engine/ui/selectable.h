@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/control.h"
 
+class Action;
+
 enum class ControlState { Normal, Hovered, Pressed, Disabled };
 
 // What the stock controls share: they can be switched off, and they know their state. The state is shown while
@@ -19,16 +21,16 @@ public:
 
     // `interactable`, unless a CanvasGroup above it forbids.
     bool IsInteractable() const;
+    bool Accepts(const PointerEvent& event) const { return event.button == PointerButton::Left && IsInteractable(); }
     ControlState State() const;
 
-    void OnDisable() override;
     void OnPointerEnter(const PointerEvent&) override { isHovered_ = true; }
     void OnPointerExit(const PointerEvent&) override { isHovered_ = false; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { isPressed_ = false; }
 
 protected:
-    bool Accepts(const PointerEvent& event) const { return event.button == PointerButton::Left && IsInteractable(); }
+    ControlCall CallOf(const Action& action) const;
 
 private:
     bool isHovered_ = false;

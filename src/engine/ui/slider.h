@@ -29,7 +29,7 @@ public:
     float Value() const { return value_; }
     void SetValueWithoutNotify(float value);
 
-    ControlCall DescribeCall() const override;
+    ControlCall DescribeCall() const override { return CallOf(onValueChanged); }
     void Awake() override { SetValueWithoutNotify(value_); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { Follow(event); }

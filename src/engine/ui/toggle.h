@@ -19,7 +19,7 @@ public:
     bool IsOn() const { return isOn_; }
     void SetIsOnWithoutNotify(bool isOn);
 
-    ControlCall DescribeCall() const override;
+    ControlCall DescribeCall() const override { return CallOf(onValueChanged); }
     void Awake() override { SetIsOnWithoutNotify(isOn_); }
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -37,6 +37,7 @@ public:
     void StartBreathing();
     void StopBreathing();
     void SetSizeToZero();
+    Vec2 RestingScale() const { return restingScale_; }
 
     void OnEnable() override { Begin(); }
     void Start() override { Begin(); }

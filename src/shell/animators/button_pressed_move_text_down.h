@@ -13,8 +13,7 @@ public:
         field("YMoveAmount", YMoveAmount);
     }
 
-    void OnDisable() override { Raise(); }
-    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { Raise(); }
 
 private:

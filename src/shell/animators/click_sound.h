@@ -5,6 +5,5 @@
 // Plays the click sound when the object's control is used: for controls whose handler plays none.
 class ClickSound : public Component {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
 };
