@@ -37,13 +37,9 @@ void Image::Draw(DrawList& list) {
                              {fillMethod, Clamp01(fillAmount)}, mode);
     };
     switch (control ? control->State() : ControlState::Normal) {
-        case ControlState::Normal:
-            return add(sprite, kWhite, blend);
-        case ControlState::Hovered:
-            add(sprite, kWhite, blend);
-            return add(sprite, kHoverGlow, Blend::Additive);
-        case ControlState::Pressed:
-            return add(sprite, kPressedShade, blend);
+        case ControlState::Normal: return add(sprite, kWhite, blend);
+        case ControlState::Hovered: add(sprite, kWhite, blend); return add(sprite, kHoverGlow, Blend::Additive);
+        case ControlState::Pressed: return add(sprite, kPressedShade, blend);
         case ControlState::Disabled:
             return disabledSprite ? add(disabledSprite, kWhite, blend) : add(sprite, kDisabledShade, blend);
     }

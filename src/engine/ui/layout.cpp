@@ -64,7 +64,7 @@ void GridLayout::Arrange() {
     const Rect rect = Owner().LocalRect();
     const float indent = padding.x + (width - Span(across, cellSize.x, spacing.x)) * alignment;
     const Vec2 firstCorner{rect.min.x + indent, rect.max.y - padding.y - cellSize.y};
-    for (int index = 0; Object* child : ActiveChildren(Owner())) {
+    for (int index = 0; Object * child : ActiveChildren(Owner())) {
         Resize(*child, cellSize);
         Place(*child, firstCorner + Vec2{index % across, -(index / across)} * pitch + child->Pivot() * cellSize);
         ++index;

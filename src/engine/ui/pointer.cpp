@@ -67,8 +67,8 @@ bool GroupsAllow(const Object& object, bool CanvasGroup::*permission) {
 bool Covers(const Object& object, Vec2 position) {
     const Affine& toWorld = object.ToWorld();
     const Vec2 offset = position - toWorld.origin;
-    const Vec2 local = Vec2{Cross(offset, toWorld.yAxis), Cross(toWorld.xAxis, offset)} /
-                       Cross(toWorld.xAxis, toWorld.yAxis);
+    const Vec2 local =
+        Vec2{Cross(offset, toWorld.yAxis), Cross(toWorld.xAxis, offset)} / Cross(toWorld.xAxis, toWorld.yAxis);
     const Vec2 share = local / object.Size() + object.Pivot();
     // A collapsed or empty rectangle gives infinities or not-a-number, which lie outside.
     return Rect{{0, 0}, {1, 1}}.Contains(share);
@@ -180,12 +180,9 @@ void Deliver(const Input::Event& input) {
         case Input::Event::Kind::Move:
             for (PointerButton button : kButtons) GestureOf(button).Move({input.position, button});
             return;
-        case Input::Event::Kind::Press:
-            return GestureOf(input.button).Press(HoverAt(event), event);
-        case Input::Event::Kind::Release:
-            return GestureOf(input.button).Release(HoverAt(event), event);
-        case Input::Event::Kind::Scroll:
-            return Send(NearestWith(HoverAt(event), kScroll), kScroll, event);
+        case Input::Event::Kind::Press: return GestureOf(input.button).Press(HoverAt(event), event);
+        case Input::Event::Kind::Release: return GestureOf(input.button).Release(HoverAt(event), event);
+        case Input::Event::Kind::Scroll: return Send(NearestWith(HoverAt(event), kScroll), kScroll, event);
     }
 }
 
