@@ -68,7 +68,7 @@ void ReportMissing(std::string_view key, bool hasRow) {
 
 bool ReadsAsPlural(std::string_view value) {
     const auto colored = FunctionsNeeded::ExtractDoubleFromColorTags(value);
-    return std::abs(colored ? *colored : ParseNumber<double>(value).value_or(0)) > 1;
+    return std::abs(colored ? *colored : FunctionsNeeded::ParsePlainNumber(value).value_or(0)) > 1;
 }
 
 // Few keys have a plural, so the value is looked at only for those.

@@ -23,19 +23,6 @@ std::string Tagged(std::string_view text, std::string_view hex) {
     return fmt::format("<color=#{}>{}</color>", hex, text);
 }
 
-// Takes white space around the number, a sign, group separators and an exponent.
-std::optional<double> ParseNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == kNotFound) return std::nullopt;
-    std::string digits(text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first));
-    if (digits.starts_with('+')) digits.erase(0, 1);
-    std::erase(digits, ',');
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 // Colours what follows the closing tags at `position`; returns by how much the text grew.
 std::size_t SpreadColor(std::string& text, std::size_t position, std::string_view hex) {
     static const std::regex closingTags("(?:</[^>]+>)*");
@@ -54,6 +41,18 @@ std::size_t SpreadColor(std::string& text, std::size_t position, std::string_vie
 
 }  // namespace
 
+std::optional<double> FunctionsNeeded::ParsePlainNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == kNotFound) return std::nullopt;
+    std::string digits(text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first));
+    if (digits.starts_with('+')) digits.erase(0, 1);
+    std::erase(digits, ',');
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 std::string FunctionsNeeded::ColorToHex(Color color) {
     return fmt::format("{:02X}{:02X}{:02X}", ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b));
 }
@@ -67,7 +66,7 @@ std::optional<double> FunctionsNeeded::ExtractDoubleFromColorTags(std::string_vi
         const std::size_t tagEnd = text.find('>', text.find(kOpeningTag));
         const std::size_t closing = text.find(kClosingTag, tagEnd);
         if (closing == kNotFound) return std::nullopt;
-        if (const auto number = ParseNumber(text.substr(tagEnd + 1, closing - tagEnd - 1))) return number;
+        if (const auto number = ParsePlainNumber(text.substr(tagEnd + 1, closing - tagEnd - 1))) return number;
         text.remove_prefix(closing + kClosingTag.size());
     }
 }

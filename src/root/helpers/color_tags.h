@@ -11,6 +11,9 @@ namespace FunctionsNeeded {
 // "FF8000"; alpha is left out.
 std::string ColorToHex(Color color);
 
+// The whole text as a number. Takes white space around it, a sign, group separators and an exponent.
+std::optional<double> ParsePlainNumber(std::string_view text);
+
 // Whether some coloured segment holds just a number.
 bool HasColorTags(std::string_view text);
 
