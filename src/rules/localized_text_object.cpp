@@ -21,6 +21,7 @@ void NameEffectsOptions(Dropdown& dropdown) {
 
 void LocalizedTextObject::UpdateFromOutside() {
     if (Owner().name == "EffectsDropdown") return NameEffectsOptions(Owner().Require<Dropdown>());
+    if (TheKey.empty()) return;
     Owner().Require<Label>().SetText(TheTag.empty()
                                          ? LocalizerManager::GetTranslatedValue(TheKey)
                                          : LocalizerManager::GetTranslatedThenReplaceValues(TheKey, TheTag, TheValue));

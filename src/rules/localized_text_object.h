@@ -7,7 +7,7 @@
 // Shows one fixed text key in the Label of its object. On the object "EffectsDropdown" it names the options instead.
 class LocalizedTextObject : public Component {
 public:
-    std::string TheKey;
+    std::string TheKey;  // Empty leaves the label as it is.
     std::string TheTag;  // A placeholder to fill with TheValue; empty for none.
     std::string TheValue;
 

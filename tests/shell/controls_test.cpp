@@ -31,7 +31,8 @@ protected:
     template <class T>
     T& MakeControl(std::string_view name, std::string_view parameters) {
         const std::string json = fmt::format(R"({{"Canvas": {{}}, "CanvasGroup": {{}}, "CallLog": {{}}, "children": [
-            {{"name": "Control", "include": "templates/ui/{}", "with": {}}}]}})", name, parameters);
+            {{"name": "Control", "include": "templates/ui/{}", "with": {}}}]}})",
+                                             name, parameters);
         screen = &Make(json);
         return screen->At("Control").Require<T>();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/phases.h"
+#include "engine/scene/pointer_targets.h"
 #include "engine/scene/scheduler.h"
 
 void Component::SetEnabled(bool isEnabled) {
@@ -13,11 +14,15 @@ void Component::RefreshActivity() {
     if (owner_->IsActive() && !std::exchange(isAwake_, true)) Awake();
     const bool isActive = isEnabled_ && owner_->IsActive();
     if (std::exchange(isActive_, isActive) == isActive) return;
+    // The pointer's hooks are the last in the list.
+    const bool hearsPointer = hooks_ >> static_cast<int>(Hook::OnPointerEnter) != 0;
     if (isActive) {
         Phases::Join(*this);
+        if (hearsPointer) PointerTargets::Add(*owner_);
         OnEnable();
     } else {
         Phases::Leave(*this);
+        if (hearsPointer) PointerTargets::Remove(*owner_);
         OnDisable();
     }
 }

@@ -68,7 +68,9 @@ TEST_F(PointerDispatchTest, ADragCancelsTheClickButAWobbleDoesNot) {
 TEST_F(PointerDispatchTest, HoverFollowsTheSceneUnderAStillPointer) {
     Point({0, 0});
     const std::function<void(bool)> ways[] = {
-        [&](bool isAway) { panel.SetPosition({isAway ? 500 : 0, 0}); },
+        [&](bool isAway) {
+            panel.SetPosition({isAway ? 500 : 0, 0});
+        },
         [&](bool isAway) { panel.SetScale(isAway ? 0 : 1); },
         [&](bool isAway) { panel.SetActive(!isAway); },
         [&](bool isAway) { panel.Require<CanvasGroup>().blocksRaycasts = !isAway; },
@@ -94,7 +96,8 @@ TEST_F(PointerDispatchTest, RaycastSeesPanelsInDrawingOrderAndLooksThroughDecora
     EXPECT_EQ(Pointer::Raycast({0, 0}), &probe.Owner());
 
     Object& window = Make(R"({"size": 20, "ClipRect": {}, "children": [
-        {"name": "Cover", "size": 400, "Image": {"raycastTarget": true}}]})", &panel);
+        {"name": "Cover", "size": 400, "Image": {"raycastTarget": true}}]})",
+                          &panel);
     EXPECT_EQ(Pointer::Raycast({0, 0}), &window.At("Cover"));
     EXPECT_EQ(Pointer::Raycast({30, 0}), &probe.Owner());
 
