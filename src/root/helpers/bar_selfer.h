@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -41,5 +40,4 @@ private:
 
     double cachedCurrentValue_ = std::numeric_limits<double>::quiet_NaN();
     double cachedMaxValue_ = std::numeric_limits<double>::quiet_NaN();
-    std::optional<std::string> cachedText_;
 };

@@ -1,0 +1,191 @@
+#include "root/save/record_check.h"
+
+#include <fmt/core.h>
+
+#include <climits>
+#include <limits>
+
+#include "root/save/player_data.h"
+#include "root/save/save_errors.h"
+#include "rules/database_manager.h"
+
+namespace {
+
+struct Range {
+    double min;
+    double max;
+};
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr Range kStage{1, DatabaseManager::MaxMonstersLevelInGame};
+constexpr Range kCounter{0, INT_MAX};
+constexpr Range kAmount{0, kLargest};
+constexpr Range kFinite{-kLargest, kLargest};
+constexpr Range kAnyNumber{-kInfinity, kInfinity};
+constexpr Range kWellTier{0, 3};
+// These two are far beyond what can be bought, yet small enough to count up to.
+constexpr Range kLevel{0, 1'000'000};
+constexpr Range kRepeats{0, 100'000};
+
+// A stat whose name holds one of these says how often something is done.
+constexpr std::string_view kRepeatWords[] = {"NumberOf",   "NumbersOf",   "TriggersOf",    "_AdditionalProjectiles",
+                                             "_CallCount", "_ChainCount", "MonstersCount", "ShiniesPerLevel"};
+
+void Expect(bool isSound, std::string_view member, std::string_view fault) {
+    if (!isSound) throw DamagedSave(fmt::format("{} {}", member, fault));
+}
+
+void Check(std::string_view member, double value, Range range) {
+    if (!(value >= range.min && value <= range.max)) throw DamagedSave(fmt::format("{} cannot be {}", member, value));
+}
+
+void Check(std::string_view member, const std::vector<int>& values, Range range) {
+    for (const int value : values) Check(member, value, range);
+}
+
+template <class Key, class Value>
+void Check(std::string_view member, const SerializableDictionary<Key, Value>& map, Range range) {
+    for (const auto& [key, value] : map) Check(fmt::format("{}.{}", member, KeyText(key)), value, range);
+}
+
+void CheckSlots(std::string_view member, const auto& map, int slotCount) {
+    for (const int slot : map.Keys()) Check(fmt::format("a slot of {}", member), slot, {0, slotCount - 1.0});
+}
+
+// Spells the member once, for the test and for the message.
+#define CHECK_MEMBER(member, ...) Check(#member, record.member, __VA_ARGS__)
+
+void CheckSettings(const playerData& record) {
+    CHECK_MEMBER(SoundVolume_Effects, kFinite);
+    CHECK_MEMBER(SoundVolume_UI, kFinite);
+    CHECK_MEMBER(EffectsAmount, kFinite);
+}
+
+void CheckStatistics(const playerData& record) {
+    CHECK_MEMBER(SecondsPlayed_FullGame, kAmount);
+    CHECK_MEMBER(TotalShinyFound, kCounter);
+    CHECK_MEMBER(TotalMonstersKilled_ForSkulls, kCounter);
+    CHECK_MEMBER(TotalGemsLeveledUp, kCounter);
+}
+
+void CheckStages(const playerData& record) {
+    CHECK_MEMBER(MonstersLevel, kStage);
+    CHECK_MEMBER(MonstersLevel_MaxReached, kStage);
+    CHECK_MEMBER(MonsterLevelWhenWellReset, kStage);
+    CHECK_MEMBER(SpecialMonstersPenalty, kFinite);
+    CHECK_MEMBER(UnluckyProtectionTotalForItems, kFinite);
+}
+
+void CheckLevels(const playerData& record) {
+    CHECK_MEMBER(PlayerLevel, kLevel);
+    CHECK_MEMBER(PlayerExp, kFinite);
+    CHECK_MEMBER(AzrarLevels, kLevel);
+    CHECK_MEMBER(SkillUpgradesLevels, kLevel);
+    CHECK_MEMBER(CharacterLevel, kLevel);
+    CHECK_MEMBER(CharacterStats_Levels, kLevel);
+    CHECK_MEMBER(TreeNodeLevels, kLevel);
+    CHECK_MEMBER(AutomatorLevels, kLevel);
+}
+
+void CheckWell(const playerData& record) {
+    CHECK_MEMBER(WellFillCount, {0, DatabaseManager::MaxWellFillCount});
+    CHECK_MEMBER(WellCurrentExp, kFinite);
+    CHECK_MEMBER(WellPowerLevels, kWellTier);
+}
+
+void CheckShinies(const playerData& record) {
+    CHECK_MEMBER(ShinyCounts, kLevel);
+    for (const auto& [name, count] : record.ShinyCounts) {
+        Expect(DatabaseManager::ShinyDict.ContainsKey(name), "ShinyCounts", "names the unknown shiny " + name);
+    }
+    if (record.SelectedShiny.empty()) return;
+    const ShinyInfo* selected = DatabaseManager::ShinyDict.GetOr(record.SelectedShiny, nullptr);
+    Expect(selected && selected->isSlimeShiny, "SelectedShiny", "is not a slime shiny");
+}
+
+#undef CHECK_MEMBER
+
+void CheckItem(const SavedItemData& item) {
+    Check("an item's itemLevel", item.itemLevel, kStage);
+    Check("an item's ValuesMultiplier", item.ValuesMultiplier, kAmount);
+    Check("an item's statsAndRandomer", item.statsAndRandomer, kFinite);
+    for (const auto& [key, roll] : item.statsAndRandomer) {
+        Expect(DatabaseManager::AllItemStats->StatsDict.ContainsKey(key), "an item", "names the unknown stat " + key);
+    }
+}
+
+void CheckItems(std::string_view member, const ItemSlots& slots, int slotCount) {
+    Expect(std::ssize(slots) == slotCount, member, fmt::format("does not have {} slots", slotCount));
+    for (const auto& item : slots) {
+        if (item) CheckItem(*item);
+    }
+}
+
+void CheckGem(const GemSavedData& gem) {
+    Check("a gem's CurrentLevel", gem.CurrentLevel, kRepeats);
+    Check("a gem's IconIndex", gem.IconIndex, kCounter);
+    Check("a gem's ValuesMultiplier", gem.ValuesMultiplier, kFinite);
+    for (const auto& [level, name] : gem.LevelsAndStatsNames) {
+        const GemStatInfo* stat = DatabaseManager::GemStatDict.GetOr(name, nullptr);
+        Expect(stat != nullptr, "a gem", "names the unknown stat " + name);
+        Expect(stat->LevelsAndValues.contains(level), "a gem",
+               fmt::format("has {} at level {}, where that stat has no value", name, level));
+    }
+}
+
+void CheckGems(const playerData& record) {
+    CheckSlots("Gems", record.Gems, kNumberOfGemSlots);
+    CheckSlots("GemsIsUnlocked", record.GemsIsUnlocked, kNumberOfGemSlots);
+    for (const auto& [slot, gem] : record.Gems) {
+        Expect(gem || !record.GemsIsUnlocked[slot], "an unlocked gem slot", "holds no gem");
+        if (gem) CheckGem(*gem);
+    }
+}
+
+template <class T>
+void CheckStat(std::string_view name, const NumericStat<T>& stat) {
+    const auto checkPart = [name](const auto& part) {
+        for (const double number : {part.SetOnlyValue(), part.RealValue}) Check(name, number, kAnyNumber);
+        Expect(part.Min <= part.Max, name, "has a lower cap above its upper cap");
+    };
+    checkPart(stat.Flat);
+    checkPart(stat.Total);
+    checkPart(stat.AdditiveIncreases);
+    checkPart(stat.MultiplicativeIncreases);
+    Check(name, stat.Total.Min, kAmount);
+    // Damage alone may pass its cap, by becoming infinite.
+    Check(name, stat.Value(), {0, std::is_same_v<T, double> ? kInfinity : stat.Total.Max});
+}
+
+void CheckRepeats(std::string_view name, const StatsInt& stat) {
+    if (std::ranges::none_of(kRepeatWords, [name](auto word) { return name.find(word) != name.npos; })) return;
+    Check(name, stat.Value(), kRepeats);
+    // The next change works the total out from the parts.
+    Check(name, stat.CopyMe().Value(), kRepeats);
+}
+
+void CheckStats(PlayerStatsData& stats) {
+    auto check = []<class T>(std::string_view name, const NumericStat<T>& stat) {
+        CheckStat(name, stat);
+        if constexpr (std::is_same_v<T, int>) CheckRepeats(name, stat);
+    };
+    stats.Fields(check);
+}
+
+}  // namespace
+
+void CheckRecord(const playerData& record) {
+    CheckSettings(record);
+    CheckStatistics(record);
+    CheckStages(record);
+    CheckLevels(record);
+    CheckWell(record);
+    CheckShinies(record);
+    CheckItems("Inventory", record.Inventory, kNumberOfInventorySlots);
+    CheckItems("Equipment", record.Equipment, kNumberOfEquipmentSlots);
+    CheckSlots("EquipmentIsUnlocked", record.EquipmentIsUnlocked, kNumberOfEquipmentSlots);
+    CheckGems(record);
+    CheckStats(*record.stats);
+}
