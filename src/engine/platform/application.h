@@ -5,8 +5,8 @@
 
 #include "engine/core/signal.h"
 
-// The process, and what the operating system does for it. All of it works without a window. What is set here lasts
-// until the scene ends.
+// The process, and what the operating system does for it. All of it works without a window. Requests, listeners and
+// the URL opener last until the scene ends.
 namespace Application {
 
 // Asks for the main loop to end after this frame.

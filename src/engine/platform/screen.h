@@ -13,7 +13,7 @@ struct Settings {
     int height = 1080;
     bool isFullScreen = false;
     bool isVSyncOn = true;
-    int targetFrameRate = 0;  // the limit while vertical sync is off; 0 for the display's rate
+    int targetFrameRate = 0;  // an upper limit; 0 or less for none but the display's rate
     bool isKeptAwake = false;
 
     bool operator==(const Settings&) const = default;

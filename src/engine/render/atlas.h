@@ -44,7 +44,7 @@ public:
 
     // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own.
     AtlasRegion Add(const Bitmap& bitmap);
-    // In a texture of its own: for backgrounds, which would crowd out the rest.
+    // In a texture of its own: for backgrounds, which would crowd out the rest. It outlasts Clear.
     AtlasRegion AddApart(const Bitmap& bitmap);
 
     // Regions last until this changes, as it also does with the screen's scale. Never 0, and unique in the process.

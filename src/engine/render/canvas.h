@@ -29,6 +29,12 @@ public:
     }
 };
 
+// The base of components that colour all that their object and its descendants draw.
+class SubtreeTint : public Component {
+public:
+    virtual Color Tint() const = 0;
+};
+
 // Hides whatever its object's descendants draw outside its rectangle.
 class ClipRect : public Component {};
 

@@ -26,7 +26,7 @@ struct StripPoint {
     Color color;
 };
 
-// The triangles of one frame, back to front. It culls, clips and fades whatever is added; `toWorld` maps the given
+// The triangles of one frame, back to front. It culls, clips and tints whatever is added; `toWorld` maps the given
 // places into the world.
 class DrawList {
 public:
@@ -63,7 +63,7 @@ public:
     };
 
     void Begin(const Rect& view, float pixelsPerUnit);
-    void SetInherited(float alpha, const Rect& clip);
+    void SetInherited(const Color& tint, const Rect& clip);
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
@@ -71,6 +71,7 @@ private:
     using Quad = std::array<Vertex, 4>;
 
     Pixel Tint(Color color, Blend blend) const;
+    void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
@@ -86,7 +87,7 @@ private:
     std::vector<Batch> batches_;
     Rect view_;
     float pixelsPerUnit_ = 1;
-    float alpha_ = 1;
+    Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view
 };

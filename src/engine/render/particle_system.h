@@ -119,6 +119,10 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     struct Particle;
+    struct Flight {
+        Vec2 position;
+        Vec2 velocity;
+    };
     struct Pose {
         double time;
         Affine toWorld;
@@ -130,6 +134,7 @@ private:
     void ForEachParticle(auto visit) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
     Affine PoseAt(double time, const Affine& current) const;
+    Flight FlightOf(Particle& particle, const Affine& emitter) const;
     void DrawParticle(DrawList& list, Particle& particle, const Affine& emitter) const;
 
     double startedAt_ = kNever;

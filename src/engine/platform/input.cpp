@@ -1,0 +1,96 @@
+#include "engine/platform/input.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/scene_state.h"
+
+namespace {
+
+using Kind = Input::Event::Kind;
+
+struct State {
+    bool isTouch = false;
+    bool hasMoved = false;
+    Vec2 position{0, 0};
+    std::array<bool, 3> isDown{};
+    std::vector<Input::Event> fed;
+    std::vector<Input::Event> current;
+};
+
+SceneState<State> state;
+
+bool HasHappened(Kind kind, PointerButton button) {
+    return std::ranges::any_of(state->current,
+                               [=](const Input::Event& event) { return event.kind == kind && event.button == button; });
+}
+
+void SetDown(PointerButton button, bool isDown) {
+    if (std::exchange(state->isDown[static_cast<int>(button)], isDown) == isDown) return;
+    state->fed.push_back({isDown ? Kind::Press : Kind::Release, state->position, button});
+}
+
+}  // namespace
+
+bool Input::IsTouch() {
+    return state->isTouch;
+}
+
+bool Input::HasPointer() {
+    return state->isTouch ? IsDown() || WasPressed() : state->hasMoved;
+}
+
+Vec2 Input::Position() {
+    return state->position;
+}
+
+bool Input::IsDown(PointerButton button) {
+    return state->isDown[static_cast<int>(button)];
+}
+
+bool Input::WasPressed(PointerButton button) {
+    return HasHappened(Kind::Press, button);
+}
+
+bool Input::WasReleased(PointerButton button) {
+    return HasHappened(Kind::Release, button);
+}
+
+float Input::ScrollAmount() {
+    float notches = 0;
+    for (const Event& event : state->current) notches += event.scroll;
+    return notches;
+}
+
+const std::vector<Input::Event>& Input::Events() {
+    return state->current;
+}
+
+void Input::SetTouch(bool isTouch) {
+    state->isTouch = isTouch;
+}
+
+// A mouse reports many moves a frame; only the last of a series matters.
+void Input::MoveTo(Vec2 position) {
+    state->position = position;
+    state->hasMoved = true;
+    if (!state->fed.empty() && state->fed.back().kind == Kind::Move) state->fed.pop_back();
+    state->fed.push_back({Kind::Move, position});
+}
+
+void Input::Press(PointerButton button) {
+    SetDown(button, true);
+}
+
+void Input::Release(PointerButton button) {
+    SetDown(button, false);
+}
+
+void Input::Scroll(float notches) {
+    state->fed.push_back({.kind = Kind::Scroll, .position = state->position, .scroll = notches});
+}
+
+void Input::BeginFrame() {
+    state->current.swap(state->fed);
+    state->fed.clear();
+}

@@ -1,0 +1,182 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/video.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_source.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kUnseenFrameRate = 30;
+constexpr int kUsualRefreshRate = 60;
+// The loop's own limit lies a little above the display's rate: it holds only where vertical sync does not.
+constexpr double kVSyncHeadroom = 1.1;
+constexpr float kIconWidth = 256;
+constexpr float kCursorScale = 0.8f;
+
+SdlPointer<SDL_Surface> SurfaceOf(SpriteRef sprite, float pixelsPerUnit) {
+    const RasterRequest request{sprite.Source(), pixelsPerUnit};
+    return ToSurface(Rasterize({&request, 1}).front());
+}
+
+SDL_Cursor* CreateCursor(SpriteRef sprite) {
+    if (!sprite) return nullptr;
+    const Vec2 tip = Vec2{-sprite.Bounds().min.x, sprite.Bounds().max.y} * kCursorScale;
+    return SDL_CreateColorCursor(SurfaceOf(sprite, kCursorScale).get(), RoundToInt(tip.x), RoundToInt(tip.y));
+}
+
+std::optional<PointerButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return PointerButton::Left;
+        case SDL_BUTTON_RIGHT: return PointerButton::Right;
+        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+void OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open " + address + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+class Window::Loop {
+public:
+    explicit Loop(const Look& look) : cursor_(CreateCursor(look.cursor), SDL_FreeCursor) {
+        SDL_SetWindowTitle(window_, look.title.c_str());
+        SDL_SetWindowMinimumSize(window_, 192, 108);
+        if (look.icon) SDL_SetWindowIcon(window_, SurfaceOf(look.icon, kIconWidth / look.icon.Size().x).get());
+        if (cursor_) SDL_SetCursor(cursor_.get());
+        SDL_StopTextInput();
+    }
+
+    void Run(Scene& scene) {
+        FollowSettings();
+        SDL_ShowWindow(window_);
+        Clock::time_point lastStart = Clock::now();
+        while (!Application::IsQuitRequested()) {
+            const Clock::time_point start = Clock::now();
+            FollowSettings();
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            MeasureScreen();
+            scene.RunFrame(std::chrono::duration<float>(start - std::exchange(lastStart, start)).count());
+            if (IsSeen()) Log::Guarded([&] { Present(scene); });
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(1 / FrameRateLimit()));
+        }
+    }
+
+    void ShowError(const std::string& message) const {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), message.c_str(),
+                                 IsSeen() ? window_ : nullptr);
+    }
+
+private:
+    bool IsSeen() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+    void Present(Scene& scene) {
+        renderer_.Draw(scene);
+        SDL_RenderPresent(&video_.Device());
+    }
+
+    double FrameRateLimit() const {
+        if (!IsSeen()) return kUnseenFrameRate;
+        SDL_DisplayMode mode{};
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
+        const int refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+        const double limit = refreshRate * (applied_->isVSyncOn ? kVSyncHeadroom : 1);
+        return applied_->targetFrameRate > 0 ? std::min<double>(limit, applied_->targetFrameRate) : limit;
+    }
+
+    void FollowSettings() {
+        const Screen::Settings& wanted = Screen::Requested();
+        if (applied_ == wanted) return;
+        const auto shapeOf = [](const Screen::Settings& s) { return std::tuple(s.width, s.height, s.isFullScreen); };
+        if (!applied_ || shapeOf(*applied_) != shapeOf(wanted)) Reshape(wanted);
+        SDL_RenderSetVSync(&video_.Device(), wanted.isVSyncOn);
+        wanted.isKeptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        applied_ = wanted;
+    }
+
+    // Full screen keeps the desktop's own mode, where the picture is sharpest and other windows stay in place.
+    void Reshape(const Screen::Settings& wanted) {
+        SDL_SetWindowFullscreen(window_, wanted.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (wanted.isFullScreen && IsSeen()) return;
+        const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0));
+        SDL_SetWindowSize(window_, wanted.width, wanted.height);
+        SDL_SetWindowPosition(window_, centre, centre);
+    }
+
+    void MeasureScreen() const {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(&video_.Device(), &width, &height) == 0) Screen::SetSize(width, height);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: return Application::Quit();
+            case SDL_APP_WILLENTERBACKGROUND: return Application::NotifyPause(true);
+            case SDL_APP_DIDENTERFOREGROUND: return Application::NotifyPause(false);
+            case SDL_RENDER_DEVICE_RESET: return renderer_.ReloadTextures();
+            case SDL_WINDOWEVENT: return HandleWindowEvent(event.window);
+            case SDL_MOUSEMOTION: return MovePointer(event.motion.which, event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+            case SDL_MOUSEWHEEL: return Input::Scroll(event.wheel.preciseY);
+        }
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event) const {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::NotifyFocus(true);
+            case SDL_WINDOWEVENT_FOCUS_LOST: return Application::NotifyFocus(false);
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) const {
+        const std::optional<PointerButton> button = ButtonOf(event.button);
+        if (!button) return;
+        MovePointer(event.which, event.x, event.y);
+        event.state == SDL_PRESSED ? Input::Press(*button) : Input::Release(*button);
+    }
+
+    // SDL reports the primary touch as a mouse of its own, and counts in window points, which may be several pixels.
+    void MovePointer(Uint32 mouse, int x, int y) const {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window_, &width, &height);
+        Input::SetTouch(mouse == SDL_TOUCH_MOUSEID);
+        Input::MoveTo(Screen::ToWorld(Vec2(x, height - y) / Vec2(width, height) * Screen::Size()));
+    }
+
+    Video video_{Video::Output::Display};
+    SDL_Window* window_ = &video_.NativeWindow();
+    Renderer renderer_{video_.Device()};
+    SdlPointer<SDL_Cursor> cursor_;
+    std::optional<Screen::Settings> applied_;
+};
+
+Window::Window(const Look& look) : loop_(std::make_unique<Loop>(look)) {
+    Application::QuitOnTerminationSignals();
+    Application::SetErrorDisplay([this](const std::string& message) { loop_->ShowError(message); });
+}
+
+Window::~Window() {
+    Application::SetErrorDisplay(nullptr);
+}
+
+void Window::Run(Scene& scene) {
+    Application::SetURLOpener(OpenInBrowser);
+    loop_->Run(scene);
+    Application::NotifyQuit();
+}

@@ -1,0 +1,267 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/common.hpp>
+
+#include "engine/render/sprite_cache.h"
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+// A convex outline: a quad gains at most one corner from each side of a clip rectangle.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+
+    void Add(const Vertex& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+};
+
+Vec2 PointIn(const Rect& rect, Vec2 fraction) {
+    return rect.min + rect.Size() * fraction;
+}
+
+Rect PieceOf(const Rect& rect, const Rect& fractions) {
+    return {PointIn(rect, fractions.min), PointIn(rect, fractions.max)};
+}
+
+Rect FractionsOf(const Rect& rect, const Rect& piece) {
+    return {(piece.min - rect.min) / rect.Size(), (piece.max - rect.min) / rect.Size()};
+}
+
+Vec2 UvAt(const AtlasRegion& region, Vec2 fraction) {
+    return PointIn({region.bottomLeft, region.topRight}, fraction);
+}
+
+// The scale to rasterise for. A sprite that is pulled long is not worth a bitmap that is far too thick.
+float DetailScale(const Affine& toWorld, Vec2 stretch = {1, 1}) {
+    const float x = LengthSquared(toWorld.xAxis * stretch.x);
+    const float y = LengthSquared(toWorld.yAxis * stretch.y);
+    return std::sqrt(std::min(std::max(x, y), 4 * std::min(x, y)));
+}
+
+bool IsRound(FillMethod method) {
+    return method == FillMethod::Clockwise || method == FillMethod::CounterClockwise;
+}
+
+Rect FilledFractions(Fill fill) {
+    const float amount = Clamp01(fill.amount);
+    switch (fill.method) {
+        case FillMethod::LeftToRight: return {{0, 0}, {amount, 1}};
+        case FillMethod::RightToLeft: return {{1 - amount, 0}, {1, 1}};
+        case FillMethod::BottomToTop: return {{0, 0}, {1, amount}};
+        case FillMethod::TopToBottom: return {{0, 1 - amount}, {1, 1}};
+        default: return {{0, 0}, {1, 1}};
+    }
+}
+
+// Where the hand of a clock leaves the unit square after so many turns from twelve.
+Vec2 ClockPoint(float turns) {
+    const Vec2 hand = UnitVector(kPi / 2 - 2 * kPi * turns);
+    return 0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y));
+}
+
+// The lines that cut a rectangle into a nine-slice's columns (x) and rows (y).
+std::array<Vec2, 4> SliceLines(const Rect& rect, const SpriteSlice& slice, float scale) {
+    return {rect.min, rect.min + Vec2{slice.left, slice.bottom} * scale,
+            rect.max - Vec2{slice.right, slice.top} * scale, rect.max};
+}
+
+// Borders that do not fit shrink together, so that round corners stay round.
+float BorderScale(const SpriteSlice& slice, Vec2 size) {
+    const Vec2 borders{slice.left + slice.right, slice.top + slice.bottom};
+    return std::min(size.x < borders.x ? size.x / borders.x : 1, size.y < borders.y ? size.y / borders.y : 1);
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    const auto mix = [t](float from, float to) { return static_cast<std::uint8_t>(Lerp(from, to, t) + 0.5f); };
+    const Pixel color{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                      mix(a.color.a, b.color.a)};
+    return {Lerp(a.position, b.position, t), color, Lerp(a.uv, b.uv, t)};
+}
+
+// Keeps the piece where `side * (position[axis] - limit)` is not negative.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const Vertex& from = polygon.corners[i];
+        const Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        const float fromDepth = side * (from.position[axis] - limit);
+        const float toDepth = side * (to.position[axis] - limit);
+        if (fromDepth >= 0) kept.Add(from);
+        if ((fromDepth >= 0) != (toDepth >= 0)) kept.Add(Between(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
+// From a ribbon's middle to its left edge at one of its points. It grows at a bend, so that the ribbon keeps its width.
+Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
+    constexpr float kSharpestBend = 0.6f;
+    const Vec2 in = i > 0 ? Normalized(points[i].position - points[i - 1].position) : Vec2{0, 0};
+    const Vec2 out = i + 1 < points.size() ? Normalized(points[i + 1].position - points[i].position) : Vec2{0, 0};
+    const Vec2 along = Normalized(in + out);
+    const float straightness = std::max({Dot(along, in), Dot(along, out), kSharpestBend});
+    return Vec2{-along.y, along.x} * (points[i].width / 2 / straightness);
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
+    vertices_.clear();
+    batches_.clear();
+    view_ = view;
+    pixelsPerUnit_ = pixelsPerUnit;
+    SetInherited(kWhite, view);
+}
+
+void DrawList::SetInherited(const Color& tint, const Rect& clip) {
+    inherited_ = tint;
+    clip_ = clip;
+    isClipping_ = clip.min != view_.min || clip.max != view_.max;
+}
+
+Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {
+    const Vec2 topLeft{view_.min.x, view_.max.y};
+    return topLeft + glm::floor((worldPoint - topLeft) * pixelsPerUnit_ + 0.5f) / pixelsPerUnit_;
+}
+
+void DrawList::AddSprite(SpriteRef sprite, const Affine& toWorld, Color color, Blend blend) {
+    const Pixel tint = Tint(color, blend);
+    if (!sprite || tint == Pixel{}) return;
+    if (const SpriteImage* image = sprites_.Find(*sprite.Source(), DetailScale(toWorld))) {
+        AddRect(image->region, toWorld, image->bounds, tint);
+    }
+}
+
+void DrawList::AddSpriteInRect(SpriteRef sprite, const Affine& toWorld, const Rect& rect, Color color, Fill fill,
+                               Blend blend) {
+    const Pixel tint = Tint(color, blend);
+    const Rect fractions = FilledFractions(fill);
+    const Rect filled = PieceOf(rect, fractions);
+    if (tint == Pixel{} || !(filled.Size().x > 0 && filled.Size().y > 0) || !IsVisible(toWorld.Bounds(filled))) return;
+
+    const bool isSector = IsRound(fill.method) && fill.amount < 1;
+    if (!sprite && isSector) return AddSector({sprites_.Solid(), rect}, rect, toWorld, rect, fill, tint);
+    if (!sprite) return AddRect(sprites_.Solid(), toWorld, filled, tint);
+
+    const bool isSliced = sprite.Slice() != SpriteSlice{} && !isSector;
+    const Vec2 stretch = isSliced ? Vec2(BorderScale(sprite.Slice(), rect.Size())) : rect.Size() / sprite.Size();
+    const SpriteImage* image = sprites_.Find(*sprite.Source(), DetailScale(toWorld, stretch));
+    if (!image) return;
+    if (isSector) return AddSector(*image, sprite.Bounds(), toWorld, rect, fill, tint);
+    if (isSliced) return AddNineSlice(*image, sprite, toWorld, filled, tint);
+    AddPatch(*image, PieceOf(sprite.Bounds(), fractions), toWorld, filled, tint);
+}
+
+void DrawList::AddQuad(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Color color, Blend blend) {
+    AddRect(region, toWorld, rect, Tint(color, blend));
+}
+
+void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend) {
+    float length = 0, widest = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1].position, points[i].position);
+    for (const StripPoint& point : points) widest = std::max(widest, point.width);
+    if (!(length > 0)) return;
+    const SpriteImage* image = sprite ? sprites_.Find(*sprite.Source(), widest / sprite.Size().y) : nullptr;
+    if (sprite && !image) return;
+    const AtlasRegion region = image ? image->region : sprites_.Line();
+
+    float travelled = 0;
+    Vertex lastLeft, lastRight;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) travelled += Distance(points[i - 1].position, points[i].position);
+        const Vec2 offset = EdgeOffset(points, i);
+        const Pixel tint = Tint(points[i].color, blend);
+        const Vertex left{points[i].position + offset, tint, UvAt(region, {travelled / length, 1})};
+        const Vertex right{points[i].position - offset, tint, UvAt(region, {travelled / length, 0})};
+        if (i > 0) AddWorldQuad(region.texture, {lastRight, right, left, lastLeft});
+        lastLeft = left;
+        lastRight = right;
+    }
+}
+
+Pixel DrawList::Tint(Color color, Blend blend) const {
+    const Color mixed = color * inherited_;
+    const float alpha = Clamp01(mixed.a) * 255;
+    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), channel(blend == Blend::Additive ? 0 : 1)};
+}
+
+// A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
+void DrawList::AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
+                            Pixel tint) {
+    const auto from = SliceLines(sprite.Bounds(), sprite.Slice(), 1);
+    const auto to = SliceLines(target, sprite.Slice(), BorderScale(sprite.Slice(), target.Size()));
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
+            const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
+            if (cell.Size().x > 0 && cell.Size().y > 0) AddPatch(image, source, toWorld, cell, tint);
+        }
+    }
+}
+
+// Stretches the piece `source` of a sprite over `target`. A piece without width is a line of the sprite, drawn wide.
+void DrawList::AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target,
+                        Pixel tint) {
+    const Rect held{glm::max(source.min, image.bounds.min), glm::min(source.max, image.bounds.max)};
+    const bool isWhole = held.min == source.min && held.max == source.max;
+    if (!isWhole && !(held.Size().x > 0 && held.Size().y > 0)) return;
+    const Rect uv = FractionsOf(image.bounds, held);
+    const AtlasRegion region{image.region.texture, UvAt(image.region, uv.min), UvAt(image.region, uv.max)};
+    AddRect(region, toWorld, isWhole ? target : PieceOf(target, FractionsOf(source, held)), tint);
+}
+
+void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+    const Vec2 corner = toWorld.Point(rect.min);
+    const Vec2 across = toWorld.xAxis * (rect.max.x - rect.min.x);
+    const Vec2 up = toWorld.yAxis * (rect.max.y - rect.min.y);
+    AddWorldQuad(region.texture, {{{corner, tint, region.bottomLeft},
+                                   {corner + across, tint, {region.topRight.x, region.bottomLeft.y}},
+                                   {corner + across + up, tint, region.topRight},
+                                   {corner + up, tint, {region.bottomLeft.x, region.topRight.y}}}});
+}
+
+// A fan of up to eight triangles, each between the middle of a side and a corner.
+void DrawList::AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target,
+                         Fill fill, Pixel tint) {
+    constexpr float kEighth = 0.125f;
+    const Rect rect = PieceOf(target, FractionsOf(source, image.bounds));
+    const auto vertexAt = [&](Vec2 fraction) {
+        return Vertex{toWorld.Point(PointIn(rect, fraction)), tint, UvAt(image.region, fraction)};
+    };
+    const float sense = fill.method == FillMethod::Clockwise ? 1 : -1;
+    for (float turns = 0; turns < fill.amount; turns += kEighth) {
+        const Vertex end = vertexAt(ClockPoint(sense * std::min(turns + kEighth, fill.amount)));
+        AddWorldQuad(image.region.texture, {vertexAt({0.5f, 0.5f}), vertexAt(ClockPoint(sense * turns)), end, end});
+    }
+}
+
+void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Vertex& corner : quad) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+    }
+    if (!texture || !IsVisible(bounds)) return;
+    if (isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max))) return AddClipped(texture, quad);
+    Append(texture, quad);
+}
+
+void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
+    Polygon polygon;
+    for (const Vertex& corner : quad) polygon.Add(corner);
+    for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, clip_.min[axis], 1), axis, clip_.max[axis], -1);
+    const auto& corners = polygon.corners;
+    for (std::size_t i = 1; i + 1 < polygon.count; i += 2) {
+        Append(texture, {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, polygon.count - 1)]});
+    }
+}
+
+void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size()});
+    const Vec2 topLeft{view_.min.x, view_.max.y};
+    const Vec2 scale{pixelsPerUnit_, -pixelsPerUnit_};
+    for (const Vertex& corner : quad) vertices_.push_back({(corner.position - topLeft) * scale, corner.color, corner.uv});
+}

@@ -1,0 +1,137 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/platform/screen.h"
+#include "engine/platform/video.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+// Enough to load what is missing, then to empty the atlas, then to grow it twice.
+constexpr int kMostPasses = 8;
+
+// In whole pixels from the top left, as the device counts.
+SDL_Rect DeviceViewport() {
+    const Rect viewport = Screen::Viewport();
+    return {RoundToInt(viewport.min.x), RoundToInt(Screen::Size().y - viewport.max.y), RoundToInt(viewport.Size().x),
+            RoundToInt(viewport.Size().y)};
+}
+
+void SubmitQuads(SDL_Renderer& device, SDL_Texture* texture, std::span<const DrawList::Vertex> vertices) {
+    static std::vector<int> indices;
+    const int quadCount = static_cast<int>(vertices.size() / 4);
+    for (int quad = static_cast<int>(indices.size() / 6); quad < quadCount; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    const DrawList::Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(&device, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.uv.x, kStride, 4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
+}
+
+}  // namespace
+
+// A device without a display, which draws into a texture of the screen's size.
+class Renderer::Offscreen {
+public:
+    SDL_Renderer& Device() const { return video_.Device(); }
+
+    void FitTarget() {
+        if (targetSize_ == Screen::Size()) return;
+        targetSize_ = Screen::Size();
+        if (SDL_Texture* old = SDL_GetRenderTarget(&Device())) SDL_DestroyTexture(old);
+        SDL_Texture* target = SDL_CreateTexture(&Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                ToInt(targetSize_.x), ToInt(targetSize_.y));
+        if (!target || SDL_SetRenderTarget(&Device(), target) != 0) FailOnSdlError("cannot draw offscreen");
+    }
+
+private:
+    Video video_{Video::Output::Offscreen};
+    Vec2 targetSize_{0, 0};
+};
+
+// What is kept from one frame to the next, as long as the screen's scale stays.
+struct Renderer::Frame {
+    Frame(SDL_Renderer& device, float scale) : pixelsPerUnit(scale), atlas(device) {}
+
+    // A pass that finds pictures missing or the atlas full is repeated once that has been put right.
+    void Fill() {
+        bool wasEmptied = false;
+        for (int pass = 1;; ++pass) {
+            list.Begin(Screen::View(), pixelsPerUnit);
+            queue.Draw(list);
+            if (pass == kMostPasses || !(sprites.HasMissing() || atlas.HasOverflowed())) return;
+            sprites.LoadMissing();
+            if (!atlas.HasOverflowed()) continue;
+            std::exchange(wasEmptied, true) ? atlas.Grow() : atlas.Clear();
+        }
+    }
+
+    float pixelsPerUnit;
+    Atlas atlas;
+    SpriteCache sprites{atlas, pixelsPerUnit};
+    DrawList list{atlas, sprites};
+    DrawQueue queue;
+};
+
+Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), device_(offscreen_->Device()) {}
+
+Renderer::Renderer(SDL_Renderer& device) : device_(device) {}
+
+Renderer::~Renderer() = default;
+
+Renderer::Counts Renderer::Draw(Scene& scene) {
+    const Counts counts = Build(scene);
+    Submit();
+    return counts;
+}
+
+Renderer::Counts Renderer::Build(Scene& scene) {
+    if (frame_ && frame_->pixelsPerUnit != Screen::PixelsPerUnit()) ReloadTextures();
+    if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit());
+    frame_->queue.Collect(scene.Root(), Screen::View());
+    frame_->Fill();
+    return {static_cast<int>(frame_->list.Vertices().size() / 4), static_cast<int>(frame_->list.Batches().size())};
+}
+
+void Renderer::Submit() {
+    if (offscreen_) offscreen_->FitTarget();
+    const SDL_Rect viewport = DeviceViewport();
+    SDL_RenderSetViewport(&device_, &viewport);
+    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&device_);
+    if (!frame_) return;
+
+    const std::span vertices = frame_->list.Vertices();
+    const auto& batches = frame_->list.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const std::size_t first = batches[i].firstVertex;
+        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
+        SubmitQuads(device_, batches[i].texture, vertices.subspan(first, end - first));
+    }
+    SDL_RenderFlush(&device_);
+}
+
+Bitmap Renderer::Capture(Scene& scene) {
+    Draw(scene);
+    Bitmap picture{ToInt(Screen::Size().x), ToInt(Screen::Size().y)};
+    picture.pixels.resize(picture.width * picture.height);
+    SDL_RenderSetViewport(&device_, nullptr);
+    const int pitch = picture.width * sizeof(Pixel);
+    if (SDL_RenderReadPixels(&device_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0) {
+        FailOnSdlError("cannot read the frame");
+    }
+    return picture;
+}
+
+void Renderer::SaveScreenshot(Scene& scene, const std::string& path) {
+    if (IMG_SavePNG(ToSurface(Capture(scene)).get(), path.c_str()) != 0) FailOnSdlError("cannot write " + path);
+}
+
+void Renderer::ReloadTextures() {
+    frame_.reset();
+}
