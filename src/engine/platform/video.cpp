@@ -57,7 +57,9 @@ SdlPointer<SDL_Surface> ToSurface(const Bitmap& bitmap) {
     if (!surface) FailOnSdlError("cannot make a picture");
     std::ranges::transform(bitmap.pixels, static_cast<Pixel*>(surface->pixels), [](Pixel pixel) {
         if (pixel.a == 0 || pixel.a == 255) return pixel;
-        const auto straight = [&](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / pixel.a, 255)); };
+        const auto straight = [&](int value) {
+            return static_cast<std::uint8_t>(std::min(value * 255 / pixel.a, 255));
+        };
         return Pixel{straight(pixel.r), straight(pixel.g), straight(pixel.b), pixel.a};
     });
     return {surface, SDL_FreeSurface};

@@ -263,5 +263,6 @@ void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
     if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size()});
     const Vec2 topLeft{view_.min.x, view_.max.y};
     const Vec2 scale{pixelsPerUnit_, -pixelsPerUnit_};
-    for (const Vertex& corner : quad) vertices_.push_back({(corner.position - topLeft) * scale, corner.color, corner.uv});
+    for (const Vertex& corner : quad)
+        vertices_.push_back({(corner.position - topLeft) * scale, corner.color, corner.uv});
 }

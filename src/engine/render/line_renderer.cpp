@@ -27,7 +27,7 @@ void LineRenderer::Draw(DrawList& list) {
     const std::vector<Vec2> path = Path(age);
     std::vector<StripPoint> strip;
     strip.reserve(path.size());
-    for (const Vec2 position : path) {
+    for (const Vec2& position : path) {
         strip.push_back(PointAt(position, static_cast<float>(strip.size()) / (path.size() - 1)));
         strip.back().color.a *= 1 - faded * faded;
     }

@@ -151,7 +151,8 @@ Affine ParticleSystem::PoseAt(double time, const Affine& current) const {
 ParticleSystem::Flight ParticleSystem::FlightOf(Particle& particle, const Affine& emitter) const {
     const Vec2 birthPlace = BirthPlace(particle.random);
     const bool fliesOutward = radial && birthPlace != Vec2{0, 0};
-    const Vec2 heading = fliesOutward ? Normalized(birthPlace) : UnitVector(Pick(particle.random, direction) * kDegToRad);
+    const Vec2 heading =
+        fliesOutward ? Normalized(birthPlace) : UnitVector(Pick(particle.random, direction) * kDegToRad);
     const Vec2 launch = emitter.Vector(heading * Pick(particle.random, speed));
     const Vec2 pull = gravity * Length(emitter.yAxis);
 

@@ -29,8 +29,9 @@ void SubmitQuads(SDL_Renderer& device, SDL_Texture* texture, std::span<const Dra
     }
     constexpr int kStride = sizeof(DrawList::Vertex);
     const DrawList::Vertex& first = vertices.front();
-    SDL_RenderGeometryRaw(&device, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, 4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
+    SDL_RenderGeometryRaw(&device, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void TrailRenderer::Draw(DrawList& list) {
     for (auto mark = marks_.rbegin(); mark != marks_.rend() && lastAge < time; ++mark) {
         const auto age = static_cast<float>(Time::now - mark->time);
         const Vec2 last = strip.back().position;
-        const Vec2 position = age > time ? Lerp(last, mark->position, (time - lastAge) / (age - lastAge)) : mark->position;
+        const Vec2 position =
+            age > time ? Lerp(last, mark->position, (time - lastAge) / (age - lastAge)) : mark->position;
         if (DistanceSquared(last, position) > 1) strip.push_back(PointAt(position, age / time));
         lastAge = age;
     }
