@@ -15,7 +15,7 @@ struct DamageData {
     }
 
     // Hits have no spread: the amount stays as it is.
-    void RandomizeDamage() {}
+    void RandomizeDamage() const {}
 
     double baseDamageAmount = 0;
     double DamageAmount = 0;  // The receiver may change it before applying it.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "root/helpers/bar_selfer.h"
+
+class EnemyStatsData;
+class Object;
+
+// The bar over a monster: hidden until the first hit, and then redrawn only as often as the eye can tell.
+class MonsterHealthBar {
+public:
+    Handle<Object> EnemyCanvasGO;
+    BarSelfer bar;
+
+    void Fields(auto& field) {
+        field("EnemyCanvasGO", EnemyCanvasGO);
+        bar.Fields(field);
+    }
+
+    void Hide();
+    void Show(const EnemyStatsData& stats);
+    void MarkDirty() { isDirty_ = true; }
+    void Flush(const EnemyStatsData& stats);
+    void Draw(const EnemyStatsData& stats);
+
+private:
+    double lastTimeUpdated_ = 0;
+    float lastFractionShown_ = -1;
+    bool isDirty_ = false;
+};
