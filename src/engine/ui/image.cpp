@@ -8,8 +8,6 @@ REGISTER_COMPONENT(Image);
 namespace {
 
 constexpr Color kHoverGlow{1, 1, 1, 0.2f};
-constexpr Color kPressedShade{0.78f, 0.78f, 0.84f};
-constexpr Color kDisabledShade{0.5f, 0.5f, 0.58f};
 
 }  // namespace
 
@@ -32,17 +30,13 @@ void Image::OnDisable() {
 }
 
 void Image::Draw(DrawList& list) {
-    const auto add = [&](SpriteRef picture, Color tint, Blend mode) {
-        list.AddSpriteInRect(picture, Owner().DrawTransform(), DrawnRect(), color * tint,
-                             {fillMethod, Clamp01(fillAmount)}, mode);
-    };
-    switch (control ? control->State() : ControlState::Normal) {
-        case ControlState::Normal: return add(sprite, kWhite, blend);
-        case ControlState::Hovered: add(sprite, kWhite, blend); return add(sprite, kHoverGlow, Blend::Additive);
-        case ControlState::Pressed: return add(sprite, kPressedShade, blend);
-        case ControlState::Disabled:
-            return disabledSprite ? add(disabledSprite, kWhite, blend) : add(sprite, kDisabledShade, blend);
-    }
+    const ControlState state = control ? control->State() : ControlState::Normal;
+    const SpriteRef shown = state == ControlState::Disabled && disabledSprite ? disabledSprite : sprite;
+    const Affine toWorld = Owner().DrawTransform();
+    const Fill fill{fillMethod, Clamp01(fillAmount)};
+    list.AddSpriteInRect(shown, toWorld, DrawnRect(), color, fill, blend);
+    if (state != ControlState::Hovered) return;
+    list.AddSpriteInRect(shown, toWorld, DrawnRect(), color * kHoverGlow, fill, Blend::Additive);
 }
 
 Rect Image::DrawnRect() const {

@@ -12,9 +12,9 @@ public:
     float fillAmount = 1;
     Blend blend = Blend::Normal;
 
-    // The control whose state the image shows: the one on its own object unless given.
+    // The control with which the image lights up under the pointer: the one on its own object unless given.
     Handle<Selectable> control;
-    SpriteRef disabledSprite;  // without one, the image is darkened
+    SpriteRef disabledSprite;  // shown in place of `sprite` while the control is switched off
 
     void Fields(auto& field) {
         Drawable::Fields(field);

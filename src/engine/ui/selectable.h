@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
+#include "engine/render/canvas.h"
 #include "engine/ui/control.h"
 
 class Action;
@@ -10,7 +10,7 @@ enum class ControlState { Normal, Hovered, Pressed, Disabled };
 
 // What the stock controls share: they can be switched off, and they know their state. The state is shown while
 // drawing, so the sprites and colours of their images stay with the game.
-class Selectable : public Component, public Control {
+class Selectable : public SubtreeTint, public Control {
 public:
     bool interactable = true;
 
@@ -23,6 +23,7 @@ public:
     bool IsInteractable() const;
     bool Accepts(const PointerEvent& event) const { return event.button == PointerButton::Left && IsInteractable(); }
     ControlState State() const;
+    Color Tint() const override;
 
     void OnPointerEnter(const PointerEvent&) override { isHovered_ = true; }
     void OnPointerExit(const PointerEvent&) override { isHovered_ = false; }
