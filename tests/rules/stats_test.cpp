@@ -69,7 +69,7 @@ TEST(StatSheet, AppliesAndUndoesEveryKindOfChange) {
         {"Count", Flat, 2.9, true, 2},
         {"Count", SetFlatOnly, -2.9, true, 0},
         {"Count", Flat, 3, true, 1},
-        {"Count", Flat, 1e30, true, 2147482647},
+        {"Count", Flat, 1e30, true, 2147482624},  // The cap, in single precision.
         {"Flag", Additive, 0, true, 1},
         {"NamedFire", Flat, 4, true, 4},
     };
