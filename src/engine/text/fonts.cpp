@@ -21,7 +21,7 @@ enum FamilyId { kRounded, kPlain, kEastAsian, kFamilyCount };
 
 constexpr std::array<Family, kFamilyCount> kFamilies{{
     {"Comfortaa", "Bold", "fonts-comfortaa", 0.035f},
-    {"Manrope", "Bold", "fonts-manrope", 0},
+    {"Manrope", "Bold", "fonts-manrope", 0.014f},
     {"WenQuanYi Micro Hei", "Regular", "fonts-wqy-microhei", 0.022f},
 }};
 

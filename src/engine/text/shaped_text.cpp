@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kSpriteHeight = 1.2f;
 constexpr float kGapAfterSprite = 0.16f;
+constexpr float kNarrowestSpace = 0.25f;  // the outlines of two words would close a narrower one
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 // Not every typeface has every kind of space.
@@ -28,8 +29,10 @@ void AddRun(ShapedText& text, Typeface& face, std::u32string_view codes, int fir
         const RichCharacter& character = text.characters[glyph.character];
         float& advance = text.advances[glyph.character];
         const Vec2 offset = Vec2{advance, 0} + glyph.offset * character.scale;
-        if (!IsWhiteSpace(character.code)) text.glyphs.push_back({&face, glyph.id, glyph.character, offset});
-        advance += (glyph.advance + (character.isBold ? kBoldWeight : 0)) * character.scale;
+        const bool isSpace = IsWhiteSpace(character.code);
+        if (!isSpace) text.glyphs.push_back({&face, glyph.id, glyph.character, offset});
+        const float width = isSpace ? std::max(glyph.advance, kNarrowestSpace) : glyph.advance;
+        advance += (width + (character.isBold ? kBoldWeight : 0)) * character.scale;
     }
 }
 

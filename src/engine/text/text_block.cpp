@@ -6,7 +6,7 @@
 namespace {
 
 constexpr Color kOutlineColor{0x15 / 255.0f, 0x0f / 255.0f, 0x2b / 255.0f};
-constexpr float kOutlineDrop = 0.025f;  // ems; the light comes from above
+constexpr float kOutlineDrop = 0.035f;  // ems; the light comes from above
 
 // Glyphs come in two grades, plain and for magnified text, so that a tween of the scale rasterises nothing new.
 constexpr float kMagnifiedFrom = 1.2f;

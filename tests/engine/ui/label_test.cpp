@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "support/scene_test.h"
 
@@ -61,6 +62,18 @@ TEST_F(LabelTest, AlignsInItsRectangleOrOnItsPosition) {
     EXPECT_LT(Length(label.WorldTextRect().max), 0.01f);
     label.Owner().SetSize({400, 100});
     EXPECT_LT(Distance(label.WorldTextRect().max, {200, 50}), 0.01f);
+}
+
+TEST_F(LabelTest, DrawsItsVisibleCharactersWithTheirOutlines) {
+    Label& label = MakeLabel("a <sprite name=Gold>bc");
+    Renderer renderer;
+    EXPECT_EQ(renderer.Build(scene).quads, 7);
+    label.maxVisibleCharacters = 2;
+    EXPECT_EQ(renderer.Build(scene).quads, 2);
+    label.outline = false;
+    EXPECT_EQ(renderer.Build(scene).quads, 1);
+    label.SetText("xyz");
+    EXPECT_EQ(renderer.Build(scene).quads, 2);
 }
 
 TEST_F(LabelTest, BothFontsCoverEveryLanguage) {
