@@ -1,8 +1,6 @@
 #include "support/scene_test.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/random.h"
 #include "engine/scene/object_file.h"
@@ -12,21 +10,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 }  // namespace
-
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "tolvrik-XXXXXX") {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("Cannot make a temporary folder");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TemporaryFolder::Write(std::string_view file, std::string_view contents) const {
-    const std::filesystem::path path = std::filesystem::path(path_) / file;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
-}
 
 SceneTest::SceneTest() {
     DataFolder::Set(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");

@@ -6,22 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/scene.h"
-
-// A fresh folder that is removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    // Makes the folders on the way.
-    void Write(std::string_view file, std::string_view contents) const;
-
-private:
-    std::string path_;
-};
+#include "support/temporary_folder.h"
 
 // An empty scene over the shipped data folder.
 class SceneTest : public testing::Test {
