@@ -18,8 +18,9 @@ int Play() {
     try {
         game.Start({});
     } catch (const UnusableSave& refusal) {
-        Application::ShowError(std::string(refusal.what()) +
-                               "\nThe file has not been changed. To start afresh, move or delete it and launch Tolvrik again.");
+        Application::ShowError(
+            std::string(refusal.what()) +
+            "\nThe file has not been changed. To start afresh, move or delete it and launch Tolvrik again.");
         return EXIT_FAILURE;
     }
     window.Run(game.scene);

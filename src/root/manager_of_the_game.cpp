@@ -87,20 +87,25 @@ namespace {
 constexpr float kAutosaveSeconds = 100;
 constexpr int kMobileFrameRate = 60;
 
-bool IsMobile() { return BuildSettings::current.isMobile; }
+bool IsMobile() {
+    return BuildSettings::current.isMobile;
+}
 
 // A manager lives on the scene object of its own name.
 template <class T>
 T& Manager() {
     const std::string name = TypeName(typeid(T));
     const Object* object = Scene::Current().Find(name);
-    if (!object) throw DataError(fmt::format("{}: there is no object \"{}\"", DataFolder::PathOf("scenes/main.json"), name));
+    if (!object)
+        throw DataError(fmt::format("{}: there is no object \"{}\"", DataFolder::PathOf("scenes/main.json"), name));
     return object->Require<T>();
 }
 
 // A page that has no address gets no tag either, so that nothing opens.
-std::string Tagged(const std::string& page, std::string_view source, std::string_view medium, std::string_view campaign) {
-    return page.empty() ? page : fmt::format("{}?utm_source={}&utm_medium={}&utm_campaign={}", page, source, medium, campaign);
+std::string Tagged(const std::string& page, std::string_view source, std::string_view medium,
+                   std::string_view campaign) {
+    return page.empty() ? page
+                        : fmt::format("{}?utm_source={}&utm_medium={}&utm_campaign={}", page, source, medium, campaign);
 }
 
 }  // namespace
@@ -231,24 +236,34 @@ void ManagerOfTheGame::ScheduleSaves() {
     });
 }
 
-void ManagerOfTheGame::HandleApplicationQuit() { SaveLoadManager::instance->Save(); }
+void ManagerOfTheGame::HandleApplicationQuit() {
+    SaveLoadManager::instance->Save();
+}
 
-void ManagerOfTheGame::SaveEveryTenMinutesFunction() { ManualSave(); }
+void ManagerOfTheGame::SaveEveryTenMinutesFunction() {
+    ManualSave();
+}
 
-void ManagerOfTheGame::ManualSave() { SaveLoadManager::instance->Save(); }
+void ManagerOfTheGame::ManualSave() {
+    SaveLoadManager::instance->Save();
+}
 
 void ManagerOfTheGame::QuitGame() {
     SaveLoadManager::instance->Save();
     Application::Quit();
 }
 
-void ManagerOfTheGame::TestLoad() { SaveLoadManager::instance->Reload(); }
+void ManagerOfTheGame::TestLoad() {
+    SaveLoadManager::instance->Reload();
+}
 
 void ManagerOfTheGame::ReviewGame() {
     // if (InAppReviewManager::instance) InAppReviewManager::instance->RequestReview();
 }
 
-void ManagerOfTheGame::ClickedOnDiscord(int) { Application::OpenURL(BuildSettings::current.CommunityUrl); }
+void ManagerOfTheGame::ClickedOnDiscord(int) {
+    Application::OpenURL(BuildSettings::current.CommunityUrl);
+}
 
 void ManagerOfTheGame::ClickedOnSteam(int whichButton) {
     constexpr std::array kScreens{"DemoComplete", "MainMenu", "Settings", "Quit"};
@@ -261,6 +276,8 @@ void ManagerOfTheGame::ClickedOnSteam(int whichButton) {
 
 void ManagerOfTheGame::ClickedOnOtherGames(int whichButton) {
     const BuildSettings& links = BuildSettings::current;
-    const std::string page = whichButton == 0 ? links.FirstOtherGameUrl : whichButton == 1 ? links.SecondOtherGameUrl : "";
+    const std::string page = whichButton == 0   ? links.FirstOtherGameUrl
+                             : whichButton == 1 ? links.SecondOtherGameUrl
+                                                : "";
     Application::OpenURL(Tagged(page, "Tolvrik", "Tolvrik", "Tolvrik"));
 }

@@ -24,7 +24,8 @@ void GameTest::Restart() {
 }
 
 void GameTest::Press(std::string_view handler, const std::vector<std::string>& arguments) {
-    EXPECT_TRUE(game->Press(handler, arguments)) << "No enabled control calls " << handler << testing::PrintToString(arguments);
+    EXPECT_TRUE(game->Press(handler, arguments))
+        << "No enabled control calls " << handler << testing::PrintToString(arguments);
     Wait(kSettleSeconds);
 }
 
@@ -33,10 +34,13 @@ bool GameTest::CanPress(std::string_view handler, const std::vector<std::string>
 }
 
 bool GameTest::IsShown(std::string_view text) {
-    return std::ranges::any_of(game->Labels(), [text](const auto& label) { return label.text.find(text) != std::string::npos; });
+    return std::ranges::any_of(game->Labels(),
+                               [text](const auto& label) { return label.text.find(text) != std::string::npos; });
 }
 
-void GameTest::Give(Currencies currency, double amount) { Hooks().ChangeCurrency(currency, amount, false, true); }
+void GameTest::Give(Currencies currency, double amount) {
+    Hooks().ChangeCurrency(currency, amount, false, true);
+}
 
 void GameTest::AddStat(std::string_view name, double flatValue) {
     PlayerStats().ChangeAStat(name, StatsProperties::Flat, flatValue, true);

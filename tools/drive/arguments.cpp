@@ -7,7 +7,8 @@ namespace {
 template <class T>
 T NumberOf(const std::string& word) {
     const std::optional<T> number = ParseNumber<T>(word);
-    if (!number) throw std::invalid_argument((std::is_integral_v<T> ? "Not a whole number: " : "Not a number: ") + word);
+    if (!number)
+        throw std::invalid_argument((std::is_integral_v<T> ? "Not a whole number: " : "Not a number: ") + word);
     return *number;
 }
 
@@ -20,9 +21,13 @@ std::string Arguments::Word() {
     return std::string(word);
 }
 
-double Arguments::Number() { return NumberOf<double>(Word()); }
+double Arguments::Number() {
+    return NumberOf<double>(Word());
+}
 
-int Arguments::Integer() { return NumberOf<int>(Word()); }
+int Arguments::Integer() {
+    return NumberOf<int>(Word());
+}
 
 double Arguments::FiniteNumber() {
     constexpr double kLargest = 1e9;
@@ -36,7 +41,9 @@ Vec2 Arguments::Point() {
     return {x, FiniteNumber()};
 }
 
-std::string Arguments::Rest() { return std::string(std::exchange(rest_, {})); }
+std::string Arguments::Rest() {
+    return std::string(std::exchange(rest_, {}));
+}
 
 std::vector<std::string> Arguments::RemainingWords() {
     std::vector<std::string> words;

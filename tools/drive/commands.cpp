@@ -43,7 +43,8 @@ void Wait(Call& call) {
 
 void Press(Call& call) {
     const std::string handler = call.arguments.Word();
-    if (!call.game.Press(handler, call.arguments.RemainingWords())) throw std::runtime_error("No enabled control calls " + handler);
+    if (!call.game.Press(handler, call.arguments.RemainingWords()))
+        throw std::runtime_error("No enabled control calls " + handler);
 }
 
 void Drag(Call& call) {

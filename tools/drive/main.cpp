@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "The data folder");
     app.add_option("--seed", options.seed, "Seeds both random sources");
     app.add_flag("--mobile", options.isMobile, "The mobile behaviour, with a finger for a pointer");
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen, as WxH");
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen, as WxH");
     try {
         app.parse(argc, argv);
         Serve(options);

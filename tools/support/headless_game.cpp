@@ -44,13 +44,17 @@ HeadlessGame::HeadlessGame(const Options& options) {
 
 HeadlessGame::~HeadlessGame() = default;
 
-void HeadlessGame::Quit() { Application::NotifyQuit(); }
+void HeadlessGame::Quit() {
+    Application::NotifyQuit();
+}
 
 void HeadlessGame::RunFrames(int count) {
     for (int i = 0; i < count; ++i) game_.scene.RunFrame(kFrameSeconds);
 }
 
-void HeadlessGame::Wait(double seconds) { RunFrames(RoundToInt(seconds / kFrameSeconds)); }
+void HeadlessGame::Wait(double seconds) {
+    RunFrames(RoundToInt(seconds / kFrameSeconds));
+}
 
 void HeadlessGame::Point(Vec2 position) {
     Input::MoveTo(position);
@@ -88,10 +92,12 @@ void HeadlessGame::Scroll(float notches) {
     RunFrames(1);
 }
 
-std::optional<ReachableControl> HeadlessGame::FindControl(std::string_view handler, const std::vector<std::string>& arguments) {
+std::optional<ReachableControl> HeadlessGame::FindControl(std::string_view handler,
+                                                          const std::vector<std::string>& arguments) {
     for (const ReachableControl& control : ReachableControls()) {
         const ControlCall& call = control.call;
-        if (call.isEnabled && call.handler == handler && (arguments.empty() || call.arguments == arguments)) return control;
+        if (call.isEnabled && call.handler == handler && (arguments.empty() || call.arguments == arguments))
+            return control;
     }
     return std::nullopt;
 }
@@ -105,7 +111,8 @@ bool HeadlessGame::Press(std::string_view handler, const std::vector<std::string
 std::vector<HeadlessGame::ShownLabel> HeadlessGame::Labels() {
     std::vector<ShownLabel> shown;
     for (const Label* label : game_.scene.Root().GetAllInChildren<Label>()) {
-        if (IsShown(*label)) shown.push_back({label->Owner().Path(), label->PlainText(), Fits(*label), label->MissingGlyphs()});
+        if (IsShown(*label))
+            shown.push_back({label->Owner().Path(), label->PlainText(), Fits(*label), label->MissingGlyphs()});
     }
     return shown;
 }

@@ -50,7 +50,8 @@ public:
     void Scroll(float notches);
 
     // The first enabled control within reach that calls the handler, with those arguments if any are given.
-    static std::optional<ReachableControl> FindControl(std::string_view handler, const std::vector<std::string>& arguments = {});
+    static std::optional<ReachableControl> FindControl(std::string_view handler,
+                                                       const std::vector<std::string>& arguments = {});
     // Clicks that control; false when there is none.
     bool Press(std::string_view handler, const std::vector<std::string>& arguments = {});
 
