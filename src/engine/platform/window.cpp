@@ -108,13 +108,18 @@ private:
         applied_ = wanted;
     }
 
-    // Full screen keeps the desktop's own mode, where the picture is sharpest and other windows stay in place.
+    // Full screen keeps the desktop's own mode, where the picture is sharpest and other windows stay in place. The
+    // window first takes the desktop's size itself, since there may be no window manager to give it.
     void Reshape(const Screen::Settings& wanted) {
-        SDL_SetWindowFullscreen(window_, wanted.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (wanted.isFullScreen && IsSeen()) return;
-        const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window_), 0));
-        SDL_SetWindowSize(window_, wanted.width, wanted.height);
+        if (wanted.isFullScreen && applied_ && applied_->isFullScreen) return;
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_Rect bounds{0, 0, wanted.width, wanted.height};
+        if (wanted.isFullScreen) SDL_GetDisplayBounds(display, &bounds);
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(display);
         SDL_SetWindowPosition(window_, centre, centre);
+        if (wanted.isFullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     void MeasureScreen() const {

@@ -108,7 +108,7 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
 }  // namespace
 
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
-    vertices_.clear();
+    vertexCount_ = 0;
     batches_.clear();
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
@@ -260,9 +260,12 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
 }
 
 void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertices_.size()});
-    const Vec2 topLeft{view_.min.x, view_.max.y};
-    const Vec2 scale{pixelsPerUnit_, -pixelsPerUnit_};
-    for (const Vertex& corner : quad)
-        vertices_.push_back({(corner.position - topLeft) * scale, corner.color, corner.uv});
+    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertexCount_});
+    if (vertexCount_ + quad.size() > vertices_.size()) vertices_.resize(2 * vertexCount_ + quad.size());
+    const float left = view_.min.x, top = view_.max.y, scale = pixelsPerUnit_;
+    Vertex* next = &vertices_[vertexCount_];
+    vertexCount_ += quad.size();
+    for (const Vertex& corner : quad) {
+        *next++ = {{(corner.position.x - left) * scale, (top - corner.position.y) * scale}, corner.color, corner.uv};
+    }
 }

@@ -64,7 +64,7 @@ public:
 
     void Begin(const Rect& view, float pixelsPerUnit);
     void SetInherited(const Color& tint, const Rect& clip);
-    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
@@ -84,7 +84,8 @@ private:
 
     Atlas& atlas_;
     SpriteCache& sprites_;
-    std::vector<Vertex> vertices_;
+    std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
+    std::size_t vertexCount_ = 0;
     std::vector<Batch> batches_;
     Rect view_;
     float pixelsPerUnit_ = 1;

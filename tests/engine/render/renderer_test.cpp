@@ -1,0 +1,130 @@
+#include "engine/render/renderer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/data_node.h"
+#include "engine/platform/screen.h"
+#include "engine/render/canvas.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "support/scene_test.h"
+
+namespace {
+
+// Draws at a quarter of the design size.
+class RendererTest : public SceneTest {
+protected:
+    RendererTest() {
+        Screen::SetSize(480, 270);
+        WriteData("art/flag.svg", R"svg(<svg width="200" height="100" viewBox="-100 -100 200 100"><g fill="#ff0000">
+            <g id="left"><g><rect x="-100" y="-100" width="100" height="100"/></g></g>
+            <g id="right"><rect x="0" y="-100" width="100" height="50" fill="#0000ff"/></g></g></svg>)svg");
+        WriteData("art/frame.svg", R"svg(<svg width="120" height="120" viewBox="0 0 120 120" data-slice="40 40 40 40">
+            <rect width="120" height="120" fill="#ff0000"/><rect x="20" y="20" width="80" height="80" fill="#00ff00"/></svg>)svg");
+    }
+
+    // The colours of a fresh frame at these points of the world.
+    std::string ColorsAt(std::initializer_list<Vec2> points) {
+        const Bitmap picture = renderer.Capture(scene);
+        std::vector<std::string> colors;
+        for (const Vec2& point : points) {
+            const Vec2 place = Screen::ToScreen(point);
+            const Pixel pixel = picture.At(ToInt(place.x), picture.height - 1 - ToInt(place.y));
+            colors.push_back(fmt::format("{:x}{:x}{:x}", pixel.r / 16, pixel.g / 16, pixel.b / 16));
+        }
+        return fmt::to_string(fmt::join(colors, " "));
+    }
+
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, KnowsASpritesMeasuresAndRefusesUnknownOnes) {
+    EXPECT_EQ(SpriteRef("flag#left").Bounds().min, Vec2(-100, 0));
+    EXPECT_EQ(SpriteRef("frame").Slice().bottom, 40);
+    EXPECT_THROW(Make(R"({"SpriteRenderer": {"sprite": "banner"}})"), DataError);
+    EXPECT_THROW(Make(R"({"SpriteRenderer": {"sprite": "flag#pole"}})"), DataError);
+}
+
+TEST_F(RendererTest, DrawsAGroupAloneInItsPlace) {
+    auto& view = Make(R"({"SpriteRenderer": {"sprite": "flag"}})").Require<SpriteRenderer>();
+    const auto colors = [this] { return ColorsAt({{-50, 75}, {50, 75}, {50, 25}}); };
+    EXPECT_EQ(colors(), "f00 00f 000");
+    view.sprite = SpriteRef("flag#left");
+    EXPECT_EQ(colors(), "f00 000 000");
+    view.sprite = SpriteRef("flag#right");
+    EXPECT_EQ(colors(), "000 00f 000");
+}
+
+TEST_F(RendererTest, KeepsANineSlicesBordersAndFillsPartly) {
+    auto& image = Make(R"({"size": [800, 400], "Image": {"sprite": "frame"}})").Require<Image>();
+    EXPECT_EQ(ColorsAt({{-390, 0}, {-370, 0}, {0, 190}, {0, 170}}), "f00 0f0 f00 0f0");
+
+    image.sprite = {};
+    image.fillAmount = 0.25f;
+    for (const auto& [method, expected] : {std::pair{FillMethod::LeftToRight, "fff 000 000 fff"},
+                                           {FillMethod::TopToBottom, "fff fff 000 000"},
+                                           {FillMethod::Clockwise, "000 fff 000 000"}}) {
+        image.fillMethod = method;
+        EXPECT_EQ(ColorsAt({{-300, 150}, {300, 150}, {300, -150}, {-300, -150}}), expected);
+    }
+}
+
+TEST_F(RendererTest, SortsCanvasesAsUnitsAndAgreesWithThePointer) {
+    Object& top = Make(R"({"Canvas": {"order": -1}, "children": [
+        {"name": "Popup", "size": 100, "Canvas": {"order": -1}, "Image": {"color": "#0000ff"}},
+        {"name": "Early", "size": 200, "Image": {"color": "#ff0000", "order": 9}},
+        {"name": "Late", "size": 300, "Image": {"color": "#00ff00"}}]})");
+    Object& ground = Make(R"({"size": 400, "Image": {"layer": "Ground", "order": 5}})");
+
+    EXPECT_EQ(ColorsAt({{0, 0}, {75, 0}, {175, 0}}), "00f 0f0 fff");
+    EXPECT_TRUE(IsDrawnInFrontOf(top.At("Popup"), top.At("Late")));
+    EXPECT_TRUE(IsDrawnInFrontOf(top.At("Late"), top.At("Early")));
+    EXPECT_FALSE(IsDrawnInFrontOf(ground, top.At("Early")));
+}
+
+TEST_F(RendererTest, ClipsFadesAndAddsLightInOneDrawCall) {
+    Object& clip = Make(R"({"size": 200, "ClipRect": {}, "CanvasGroup": {"alpha": 0.4}, "children": [
+        {"name": "Turned", "size": 600, "angle": 30, "Image": {"color": "#ff0000"}}]})");
+    Make(R"({"position": [100, 0], "size": 100, "Image": {"color": "#00ff00", "blend": "Additive"}})");
+
+    EXPECT_EQ(ColorsAt({{-90, 90}, {-110, 90}, {75, 0}, {125, 0}}), "600 000 6f0 0f0");
+    EXPECT_EQ(renderer.Draw(scene).drawCalls, 1);
+    EXPECT_TRUE(IsClippedAt(clip.At("Turned"), {-110, 90}));
+    clip.Require<CanvasGroup>().alpha = 0;
+    EXPECT_EQ(renderer.Draw(scene).quads, 1);
+}
+
+TEST_F(RendererTest, LetterboxesAndStaysSharpWhenEnlarged) {
+    Make(R"({"size": 4000, "Image": {"layer": "Background"}})");
+    Make(R"({"position": [0, -200], "scale": 2, "SpriteRenderer": {"sprite": "flag"}})");
+    renderer.Draw(scene);
+    Screen::SetSize(960, 960);
+    EXPECT_EQ(ColorsAt({{0, 530}, {0, 550}, {-1, -50}, {1, -50}}), "fff 000 f00 00f");
+}
+
+TEST_F(RendererTest, ShowsEverythingWhenAFrameOverflowsTheAtlas) {
+    Screen::SetSize(1920, 1080);
+    for (int i = 0; i < 24; ++i) {
+        WriteData(fmt::format("art/big-{}.svg", i), fmt::format(R"(<svg width="700" height="700" viewBox="0 0 700 700">
+            <rect x="{}" width="20" height="20" fill="#00ff00"/></svg>)",
+                                                                20 * i));
+        Make(fmt::format(R"({{"SpriteRenderer": {{"sprite": "big-{}"}}}})", i));
+    }
+    EXPECT_EQ(ColorsAt({{10, -10}, {250, -10}, {470, -10}, {490, -10}}), "0f0 0f0 0f0 000");
+}
+
+TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
+    Object& comet = Make(R"({"TrailRenderer": {"time": 0.5, "width": 40, "color": "#0000ff"},
+        "ParticleSystem": {"sprite": "frame", "burst": 1, "lifetime": 2, "worldSpace": true, "speed": 300,
+                           "direction": 90}})");
+    for (int frame = 0; frame < 60; ++frame) {
+        comet.SetPosition({10 * frame, 0});
+        RunFrames(1);
+    }
+    EXPECT_EQ(ColorsAt({{570, 0}, {310, 0}, {270, 0}, {60, 240}}), "00f 00f 000 0f0");
+    comet.SetActive(false);
+    comet.SetActive(true);
+    EXPECT_EQ(ColorsAt({{400, 0}, {60, 240}}), "000 000");
+}
+
+}  // namespace
