@@ -9,6 +9,7 @@
 namespace {
 
 constexpr std::u32string_view kSmallKana = U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+constexpr char32_t kLibraryEndMark = 0xffff;  // it aborts on meeting this inside a text
 
 bool IsHangul(char32_t code) {
     return code >= U'가' && code <= U'힣';
@@ -18,7 +19,7 @@ bool IsHangul(char32_t code) {
 // together, an icon stays with its number, and no line begins with a small kana.
 utf32_t BreaksLike(char32_t code) {
     if (code < 0x80) return code;
-    if (code == kSpriteCharacter || IsHangul(code)) return 'A';
+    if (code == kSpriteCharacter || code == kLibraryEndMark || IsHangul(code)) return 'A';
     return kSmallKana.find(code) != kSmallKana.npos ? U'々' : code;
 }
 

@@ -32,4 +32,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("abc", 0.1f), "a|b|c");
 }
 
+TEST_F(TextLayoutTest, TheLineBreakersEndMarkIsOrdinaryText) {
+    EXPECT_EQ(Wrapped("a\uffffb", 10), "a\uffffb");
+}
+
 }  // namespace
