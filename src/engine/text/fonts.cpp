@@ -71,7 +71,8 @@ public:
 
 private:
     Library() {
-        const FcFontSet* installed = FcConfigGetFonts(nullptr, FcSetSystem);
+        const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+        const FcFontSet* installed = FcConfigGetFonts(config.get(), FcSetSystem);
         for (int id = 0; id < kFamilyCount; ++id) files_[id] = Locate(installed, kFamilies[id]);
     }
 
