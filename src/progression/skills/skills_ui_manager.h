@@ -52,8 +52,9 @@ private:
     };
 
     void AddPanel(const SkillDetailInfo& skill);
+    void ShowPanel(const Panel& panel) const;
     void ShowRows(const Panel& panel) const;
-    void ShowRow(const Panel& panel, int row) const;
+    void ShowRow(const Panel& panel, int row, bool isShown) const;
 
     bool CanUpgrade(const SkillDetailInfo& skill, int row) const;
     bool HasAffordablePurchase(const SkillDetailInfo& skill) const;

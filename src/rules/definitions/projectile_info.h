@@ -52,7 +52,7 @@ struct ProjectileInfo {
     TemplateRef skill_HitSoundTemplate;
     float BaseArea_ToDivideOn = 100;  // The radius, in game units, at which the area projectile has scale 1.
 
-    // For authors; the game reads none of these.
+    // For authors, apart from Icon_Large, with which the skills screen shows a special skill.
     SpriteRef Icon_Large;
     SpriteRef Icon_Small;
     Color Icon_Color;

@@ -36,7 +36,6 @@ public:
 private:
     struct Slot {
         const SkillDetailInfo* skill;
-        Handle<Object> object;
         BarSelfer cooldownBar;
         float timer = 0;  // seconds until the next cast
         float specialTimer = 0;
@@ -45,5 +44,6 @@ private:
     void AdvanceCooldown(Slot& slot);
     void AdvanceSpecialTimer(Slot& slot);
 
-    std::vector<Slot> slots_;  // in the order of the skill list
+    std::vector<Slot> slots_;                      // in the order of the skill list
+    std::vector<std::string_view> unlockedNames_;  // kept, so that a kill's random cast allocates nothing for them
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,8 @@ private:
     void StrikeLink(const ProjectileInfo* projInfo, EnemySelfer& enemy, bool isFirstBranch);
     bool ShowLinkEffect(const ProjectileInfo* projInfo, const EnemySelfer& enemy, bool isForced) const;
     void ShowChainLine(const ProjectileInfo* projInfo, const EnemySelfer& from, const EnemySelfer& to) const;
-    Routine Drain(const ProjectileInfo* projInfo, Enemies victims, bool isShown);
+    void PlayLinkSound(const ProjectileInfo* projInfo, int link) const;
+    Routine Drain(const ProjectileInfo* projInfo, Enemies victims);
 
     // area_skills.cpp
     Routine GenericSingleSkill(const ProjectileInfo* projInfo, Handle<EnemySelfer> TargetEnemy);
