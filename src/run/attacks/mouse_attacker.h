@@ -4,11 +4,11 @@
 
 #include "engine/core/records.h"
 #include "engine/scene/singleton.h"
+#include "rules/definitions/projectile_info.h"
 #include "rules/stats/damage_data.h"
 #include "run/attacks/mouse_attack.h"
 
 class EnemySelfer;
-struct ProjectileInfo;
 
 // The basic weapon: the area that follows the pointer and strikes on its own timer, and the idle areas like it that
 // appear on monsters.
@@ -51,27 +51,34 @@ public:
     void RemoveAMouseAttack(int index);
 
 private:
+    static constexpr int kPointerArea = 0;
+
     // All that is decided at the moment an area strikes, and holds for each monster that it hits.
     struct Strike {
         std::vector<Handle<EnemySelfer>> targets;
-        DamageData hit;
         bool isRaged = false;
         bool isTwice = false;
+        DamageData hit;
         bool isShowEffect = false;
         bool isForceSound = false;
+        int volleys = 0;  // fired so far
     };
 
+    int LastArea() const { return static_cast<int>(MouseAttacks.size()) - 1; }
     void FollowPointer();
     void LaunchIdleAreasOnTimer();
     void MouseAttackFunction(int index);
+    // True when the area is due to strike; its charge then begins again.
+    bool Charge(MouseAttack& area) const;
     void RollRage(int index);
     void SetRaged(MouseAttack& area, bool isRaged) const;
 
     Strike BeginStrike(int index) const;
     Routine DealDamage(Strike strike);
+    void HitTarget(EnemySelfer* enemy, const Strike& strike);
     Routine TwiceHit(Handle<EnemySelfer> enemy, DamageData dd, bool isShowEffect, bool isForceSound);
-    // False when there is nobody to fire at.
-    bool FireVolley(const EnemySelfer& from, bool isRaged);
+    bool TryFireVolley(const EnemySelfer* from, Strike& strike);
+    void FireVolley(Vec2 from, Vec2 target, bool isRaged) const;
     bool isPlayHitSound() const;
 
     Color defaultFullSizeColor_, defaultExpanderColor_;

@@ -47,6 +47,7 @@ public:
     Color GetDebuffColor(std::string_view debuffName) const;
 
 private:
+    void WeighAvailableDebuffs();
     void CheckForArea();
     Vec2 ChooseAreaCenter(const EnemySelfer& anchor, float radius) const;
 };

@@ -32,16 +32,16 @@ public:
     void OnDisable() override;
 
 private:
-    void ShowBuilt(bool isNowBuilt);
+    void SetBuilt(bool isNowBuilt);
     bool IsSpent() const;
     void AttackFunction();
 
     void Shoot();
-    void ShootAoE();
-    void ShootCircle();
-    void ShootGold();
-    void ShootPierce();
-    void ShootQuick();
+    void ShootAoE(Vec2 origin);
+    void ShootCircle(Vec2 origin);
+    void ShootGold(Vec2 origin);
+    void ShootPierce(Vec2 origin);
+    void ShootQuick(Vec2 origin);
     void RaiseFiringDust() const;
     void FireOne(Vec2 from, Vec2 target, float push);
 
