@@ -34,17 +34,17 @@
 
 // #include "progression/well/well_manager.h"
 
-// #include "run/attacks/mouse_attacker.h"
+#include "run/attacks/mouse_attacker.h"
 
-// #include "run/automator_bot.h"
+#include "run/automator_bot.h"
 
-// #include "run/field/debuff_manager.h"
+#include "run/field/debuff_manager.h"
 
-// #include "run/field/ground_clickable_manager.h"
+#include "run/field/ground_clickable_manager.h"
 
-// #include "run/field/ground_effects_manager.h"
+#include "run/field/ground_effects_manager.h"
 
-// #include "run/field/towers_manager.h"
+#include "run/field/towers_manager.h"
 
 // #include "run/monsters/enemies_manager.h"
 
@@ -164,7 +164,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<RunManager>().AwakeMe();
 
-    // Manager<MouseAttacker>().AwakeMe();
+    Manager<MouseAttacker>().AwakeMe();
 
     // Manager<PlayerManager>().AwakeMe();
 
@@ -182,7 +182,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<ProjectilesManager>().AwakeMe();
 
-    // Manager<GroundEffectsManager>().AwakeMe();
+    Manager<GroundEffectsManager>().AwakeMe();
 
     Manager<FXManager>().AwakeMe();
 
@@ -194,15 +194,15 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<InventoryManager>().AwakeMe();
 
-    // Manager<GroundClickableManager>().AwakeMe();
+    Manager<GroundClickableManager>().AwakeMe();
 
     // Manager<CharacterUIManager>().AwakeMe();
 
-    // Manager<TowersManager>().AwakeMe();
+    Manager<TowersManager>().AwakeMe();
 
     // Manager<GemsManager>().AwakeMe();
 
-    // Manager<DebuffManager>().AwakeMe();
+    Manager<DebuffManager>().AwakeMe();
 
     // Manager<WellManager>().AwakeMe();
 
@@ -210,7 +210,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<FinishManager>().AwakeMe();
 
-    // Manager<AutomatorBot>().AwakeMe();
+    Manager<AutomatorBot>().AwakeMe();
 
     // Manager<AutomatorFunctionManager>().AwakeMe();
 

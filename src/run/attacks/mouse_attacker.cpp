@@ -133,8 +133,9 @@ bool MouseAttacker::Charge(MouseAttack& area) const {
 
 void MouseAttacker::RollRage(int index) {
     const bool isPointer = index == kPointerArea;
-    const bool isRaged = FunctionsNeeded::IsHappened(isPointer ? PlayerStats().ChanceForMouseAttackToBeRaged.Value()
-                                                               : PlayerStats().ChanceForIdleMouseAttackToBeRaged.Value());
+    const bool isRaged =
+        FunctionsNeeded::IsHappened(isPointer ? PlayerStats().ChanceForMouseAttackToBeRaged.Value()
+                                              : PlayerStats().ChanceForIdleMouseAttackToBeRaged.Value());
     if (isRaged && isPointer) FXManager::instance->PlaySound("RageFireSound", true);
     SetRaged(MouseAttacks[index], isRaged);
 }

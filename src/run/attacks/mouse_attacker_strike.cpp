@@ -113,7 +113,8 @@ bool MouseAttacker::TryFireVolley(const EnemySelfer* from, Strike& strike) {
 
 void MouseAttacker::FireVolley(Vec2 from, Vec2 target, bool isRaged) const {
     const PlayerStatsData& stats = PlayerStats();
-    const bool isRagedShot = isRaged && FunctionsNeeded::IsHappened(stats.RagedMouseChanceToFireRagedProjectile.Value());
+    const bool isRagedShot =
+        isRaged && FunctionsNeeded::IsHappened(stats.RagedMouseChanceToFireRagedProjectile.Value());
     ProjectilesManager::instance->FireProjectile(
         from, target, isRagedShot ? mouseRagedProjectile : mouseProjectile, MultipleProjectileFormation::GMP,
         ToInt(stats.MouseProjectile_AdditionalProjectiles.Value() + 1.0), kVolleyPush, true);

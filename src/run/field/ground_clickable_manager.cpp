@@ -76,7 +76,8 @@ void GroundClickableManager::Update() {
     GroundClickableTimer -= Time::deltaTime;
     if (GroundClickableTimer > 0) return;
     GroundClickableTimer = Balance::BaseGroundClickableCheckEverySecond;
-    if (std::exchange(IsJustUnlocked(), false) || FunctionsNeeded::IsHappened(PlayerStats().ChanceToSpawnBounty.Value()))
+    if (std::exchange(IsJustUnlocked(), false) ||
+        FunctionsNeeded::IsHappened(PlayerStats().ChanceToSpawnBounty.Value()))
         SpawnGroundClickable();
 }
 
@@ -105,7 +106,8 @@ void GroundClickableManager::SpawnGroundClickable() {
 void GroundClickableManager::ClickedOnClickable(Vec2 Pos) {
     if (isCurrentClickableTaken) return;
     const int triggers = PlayerStats().IsUnlockedBountiesTriggerTwice.IsOn() ? kTriggersWithUpgrade : 1;
-    for (int i = 0; i < triggers && RunManager::instance->isRunStarted; ++i) DoClickableFunction(*CurrentClickableInfo, Pos);
+    for (int i = 0; i < triggers && RunManager::instance->isRunStarted; ++i)
+        DoClickableFunction(*CurrentClickableInfo, Pos);
     FXManager::instance->SpawnGFX("ClickOnGroundClickablePrefab", CurrentClickableGO->Position(), kCollectEffectSeconds,
                                   kKeepScale, 0, true);
     FXManager::instance->PlaySound("ClickableGainSound", true);

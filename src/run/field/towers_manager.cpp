@@ -109,7 +109,8 @@ void TowersManager::CreateARandomTower(std::string_view towerName) {
 
 // A kind that has just been unlocked takes the place of any other, once.
 std::string TowersManager::ChooseKind(std::string_view towerName) const {
-    std::string kind = towerName.empty() ? FunctionsNeeded::GetARandomFromDict_Normal(TowerChances) : std::string(towerName);
+    std::string kind =
+        towerName.empty() ? FunctionsNeeded::GetARandomFromDict_Normal(TowerChances) : std::string(towerName);
     for (const auto& [newKind, isJustUnlocked] : kJustUnlockedFlags) {
         if (std::exchange(Player().*isJustUnlocked, false)) kind = newKind;
     }
