@@ -118,7 +118,8 @@ public:
 private:
     void RestoreSliders();
     void FillLanguagesMenu();
-    void AnimateUIElement(bool show, Object& element, Vec2 startPosition, Vec2 endPosition);
+    // Positions are in the space of the element's parent.
+    Tween AnimateUIElement(bool show, Object& element, Vec2 startPosition, Vec2 endPosition);
     void ShowQuitText();
 
     int whichButtonCalledShowSettings_ = 0;

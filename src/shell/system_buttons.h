@@ -37,7 +37,7 @@ public:
 protected:
     // Follows the record's unlock flags. The row is shown once anything in it is unlocked; answers whether it is.
     bool ShowUnlocks();
-    void Choose(int system);
+    void Choose(int chosen);
 
 private:
     void Paint(Button& button, bool isUnlocked, bool isChosen) const;
