@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "rules/localizer_manager.h"
 #include "run/run_manager.h"
