@@ -64,21 +64,24 @@
 
 // #include "run/skills/skills_manager.h"
 
-// #include "shell/finish_manager.h"
+#include "shell/finish_manager.h"
 
-// #include "shell/main_menus_manager.h"
+#include "shell/main_menus_manager.h"
 
-// #include "shell/platform/achievements_manager.h"
+#include "shell/platform/achievements_manager.h"
 
-// #include "shell/platform/logging_manager.h"
+#include "shell/platform/in_app_review_manager.h"
+#include "shell/platform/logging_manager.h"
+#include "shell/platform/mobile_developing_kit.h"
+#include "shell/platform/safe_area_manager.h"
 
-// #include "shell/settings_manager.h"
+#include "shell/settings_manager.h"
 
-// #include "shell/stats_view_manager.h"
+#include "shell/stats_view_manager.h"
 
-// #include "shell/tutorial_manager.h"
+#include "shell/tutorial_manager.h"
 
-// #include "shell/ui_manager.h"
+#include "shell/ui_manager.h"
 
 REGISTER_COMPONENT(ManagerOfTheGame);
 
@@ -127,10 +130,10 @@ void ManagerOfTheGame::Start() {
 
 void ManagerOfTheGame::PrepareMobileDevice() {
     Screen::SetKeptAwake(true);
-    // SafeAreaManager& safeArea = Manager<SafeAreaManager>();
-    // safeArea.ApplySafeArea(safeArea.GetSafeArea());
-    // Owner().Require<MobileDevelopingKit>().AwakeMe();
-    // Manager<InAppReviewManager>().AwakeMe();
+    SafeAreaManager& safeArea = Manager<SafeAreaManager>();
+    safeArea.ApplySafeArea(safeArea.GetSafeArea());
+    Owner().Require<MobileDevelopingKit>().AwakeMe();
+    Manager<InAppReviewManager>().AwakeMe();
 }
 
 // The pool builds keys from the projectile definitions, and names the last of the templates.
@@ -158,7 +161,7 @@ void ManagerOfTheGame::LoadRecord() {
 
 // The settings and the wallet come before the screens that subscribe to them, and the tutorial before the tab bar.
 void ManagerOfTheGame::AwakeManagers() {
-    // Manager<SettingsManager>().AwakeMe();
+    Manager<SettingsManager>().AwakeMe();
 
     // Manager<EnemiesManager>().AwakeMe();
 
@@ -172,9 +175,9 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<UIManager>().AwakeMe();
 
-    // Manager<TutorialManager>().AwakeMe();
+    Manager<TutorialManager>().AwakeMe();
 
-    // Manager<MainMenusManager>().AwakeMe();
+    Manager<MainMenusManager>().AwakeMe();
 
     // Manager<AzrarManager>().AwakeMe();
 
@@ -206,9 +209,9 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<WellManager>().AwakeMe();
 
-    // Manager<AchievementsManager>().AwakeMe();
+    Manager<AchievementsManager>().AwakeMe();
 
-    // Manager<FinishManager>().AwakeMe();
+    Manager<FinishManager>().AwakeMe();
 
     Manager<AutomatorBot>().AwakeMe();
 
@@ -218,9 +221,9 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // if (!IsMobile()) Manager<SkullManager>().AwakeMe();
 
-    // Manager<LoggingManager>().AwakeMe();
+    Manager<LoggingManager>().AwakeMe();
 
-    // Manager<StatsViewManager>().AwakeMe();
+    Manager<StatsViewManager>().AwakeMe();
 }
 
 void ManagerOfTheGame::ScheduleSaves() {
@@ -258,7 +261,7 @@ void ManagerOfTheGame::TestLoad() {
 }
 
 void ManagerOfTheGame::ReviewGame() {
-    // if (InAppReviewManager::instance) InAppReviewManager::instance->RequestReview();
+    if (InAppReviewManager::instance) InAppReviewManager::instance->RequestReview();
 }
 
 void ManagerOfTheGame::ClickedOnDiscord(int) {
