@@ -43,6 +43,8 @@ void CheckDefinition(const StatInfo& stat) {
 void CheckDefinition(const AzrarInfo& button) {
     RequireParallel(button.CostEquation, button.CostCurrencies, "CostEquation and CostCurrencies");
     for (const Ref<StatInfo> stat : button.Stats) RequireStat(stat, "Stats");
+    Require(button.ValueEquation.size() <= button.Stats.size() || button.FunctionName != "Damage",
+            "each ValueEquation needs one of Stats");
     std::ranges::for_each(button.Conditions, CheckCondition);
 }
 
@@ -74,7 +76,7 @@ void CheckDefinition(const GemStatInfo& gemStat) {
 void CheckDefinition(const WellInfo& power) {
     RequireStatsWithValues(power.MainStat, power.MainStatValue, "MainStat");
     RequireStatsWithValues(power.ExtraStat, power.ExtraStatValue, "ExtraStat");
-    RequireParallel(power.NextStat, power.NextStatValue, "NextStat and its values");
+    RequireStatsWithValues(power.NextStat, power.NextStatValue, "NextStat");
 }
 
 void CheckDefinition(const TreeInfo& tree) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/data_node.h"
 #include "rules/database_manager.h"
 
 // Each throws DataError for a record that would crash the game when it is used: a reference that must be there and is
@@ -13,6 +14,12 @@ void CheckDefinition(const CharacterStatInfo& row);
 void CheckDefinition(const GemStatInfo& gemStat);
 void CheckDefinition(const WellInfo& power);
 void CheckDefinition(const TreeInfo& tree);
+
+// Throws DataError when a folder of definitions lacks a record that the code knows by name.
+void RequireRecord(const auto& records, std::string_view folder, const std::string& name) {
+    if (!records.ContainsKey(name))
+        throw DataError("definitions/" + std::string(folder) + ": there is no record \"" + name + "\"");
+}
 
 // The other kinds are usable whatever they hold.
 void CheckDefinition(const auto&) {}

@@ -38,6 +38,11 @@ bool GameTest::IsShown(std::string_view text) {
                                [text](const auto& label) { return label.text.find(text) != std::string::npos; });
 }
 
+void GameTest::Unlock(const std::string& name) {
+    HeadlessGame::Unlock(name);
+    Wait(kSettleSeconds);
+}
+
 void GameTest::Give(Currencies currency, double amount) {
     Hooks().ChangeCurrency(currency, amount, false, true);
 }

@@ -26,6 +26,8 @@ protected:
     // Whether some visible label contains this text.
     bool IsShown(std::string_view text);
 
+    // A member of UnlockableSystems, or "Automator"; its screen, if it has one, is open afterwards.
+    void Unlock(const std::string& name);
     static void Give(Currencies currency, double amount);
     static void AddStat(std::string_view name, double flatValue);
 

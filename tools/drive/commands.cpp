@@ -147,6 +147,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"shot", [](Call& call) { call.game.Screenshot(call.arguments.Rest()); }},
     {"stat", Stat},
     {"give", Give},
+    {"unlock", [](Call& call) { HeadlessGame::Unlock(call.arguments.Word()); }},
     {"save", [](Call&) { SaveLoadManager::instance->Save(); }},
     {"formula", Formula},
     {"readable", Readable},

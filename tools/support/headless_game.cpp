@@ -7,7 +7,11 @@
 #include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "progression/upgrades/azrar_manager.h"
 #include "root/build_settings.h"
+#include "root/save/player_data.h"
+#include "rules/database_manager.h"
+#include "shell/tutorial_manager.h"
 
 namespace {
 
@@ -106,6 +110,19 @@ bool HeadlessGame::Press(std::string_view handler, const std::vector<std::string
     const std::optional<ReachableControl> control = FindControl(handler, arguments);
     if (control) Click(control->rect.Center());
     return control.has_value();
+}
+
+void HeadlessGame::Unlock(const std::string& name) {
+    const AzrarInfo* upgrade = DatabaseManager::AzrarDict.GetOr(name, nullptr);
+    if (!upgrade || !upgrade->isSpecialAzrar) throw std::invalid_argument("Unknown system: " + name);
+    if (Player().AzrarLevels[name] > 0) return;
+    Player().AzrarIsUnlocked[name] = true;
+    Player().AzrarLevels[name] = upgrade->MaxLevel;
+    AzrarManager& upgrades = *AzrarManager::instance;
+    if (Object* button = upgrades.AzrarParent->Find(name)) button->DestroyNow();
+    upgrades.ApplySpecialAzrar(*upgrade);
+    upgrades.OnAzrarUnlocked();
+    TutorialManager::instance->CancelInvokes();
 }
 
 std::vector<HeadlessGame::ShownLabel> HeadlessGame::Labels() {

@@ -55,6 +55,10 @@ public:
     // Clicks that control; false when there is none.
     bool Press(std::string_view handler, const std::vector<std::string>& arguments = {});
 
+    // Grants the special upgrade of that name (a member of UnlockableSystems, or "Automator") without its price, its
+    // conditions or the help page that follows a purchase. Does nothing the second time; throws on any other name.
+    static void Unlock(const std::string& name);
+
     std::vector<ShownLabel> Labels();
     void Screenshot(const std::string& file);
 

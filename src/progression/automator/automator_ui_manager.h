@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/singleton.h"
+#include "engine/scene/template_ref.h"
 
 class Button;
 class Label;
@@ -12,9 +15,15 @@ struct AutomatorInfo;
 // The Automator's screen: one row for each function, each opened by the first level of the one before it.
 class AutomatorUIManager : public Singleton<AutomatorUIManager> {
 public:
-    Handle<Object> AutomatorParent;  // its children are the rows, each named after its function
+    Handle<Object> AutomatorParent;
+    TemplateRef RowTemplate;
+    std::map<std::string, SpriteRef> Icons;  // by function
 
-    void Fields(auto& field) { field("AutomatorParent", AutomatorParent); }
+    void Fields(auto& field) {
+        field("AutomatorParent", AutomatorParent);
+        field("RowTemplate", RowTemplate);
+        field("Icons", Icons);
+    }
 
     static void Handlers(auto& handler) {
         handler("ClickedOnLevelAutomator", &AutomatorUIManager::ClickedOnLevelAutomator);
@@ -42,7 +51,7 @@ private:
         Handle<Button> toggle, purchaseButton;
     };
 
-    void BindRow(const AutomatorInfo& info, int index);
+    void AddRow(const std::string& functionName);
 
     StringMap<Row> rows_;
 };

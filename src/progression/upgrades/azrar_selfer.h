@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -12,6 +11,7 @@
 class Image;
 class Label;
 struct AzrarInfo;
+struct BuiltInAzrar;
 
 // One upgrade button: its prices, its look and its purchase.
 class AzrarSelfer : public Component, public Control {
@@ -21,8 +21,8 @@ public:
     Handle<Image> Icon;
     Handle<Object> Blackout;  // covers a button that cannot be bought
     Handle<Image> Card;
-    Handle<Object> CostPlate;  // behind the prices
-    Handle<Object> Lock;       // takes their place on a preview
+    Handle<Object> CostPlate;  // holds CostText; hidden on a preview
+    Handle<Object> Lock;       // shown in its place
     Color PurchaseableColor, UnpurchaseableColor;
     Color DescriptionTextColor_Red, DescriptionTextColor_White;
     Color CardColor_Ordinary, CardColor_Special, CardColor_Red;
@@ -55,8 +55,12 @@ public:
         field("ease_OnEnter", ease_OnEnter);
     }
 
+    // Throws DataError for a record with a built-in price and no currency to ask it in.
+    static void CheckRecord(const AzrarInfo& info);
+
     void TakeInfo(const AzrarInfo& info);
     const AzrarInfo& Info() const { return *MyInfo_; }
+    int Level() const;
     bool IsAffordableNow() const { return isCanSpend; }
     double GetCostSum() const;
     // A preview that names the stage it waits for.
@@ -75,13 +79,14 @@ public:
     void OnPointerExit(const PointerEvent&) override;
 
 private:
-    int Level() const;
-    std::string Description() const;
     void EvaluateCosts();
     bool AskWallet(bool isSpendAlso);
-    std::string CostLines() const;
-    void ApplyEffect() const;
+    void ShowCosts();
+    void GrantLevel();
 
     const AzrarInfo* MyInfo_ = nullptr;
+    const BuiltInAzrar* builtIn_ = nullptr;
+    std::vector<double> shownCosts_;
+    std::vector<bool> shownAffordable_;
     Tween wobble_;
 };

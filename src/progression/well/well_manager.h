@@ -23,6 +23,7 @@ public:
     Handle<Object> WellGO;
     Handle<Object> WellTransform;
     Handle<Object> WellTopCenter;
+    Handle<Object> WellTrails;  // their parent, on the field: the manager itself moves with its screen
 
     BarSelfer WellBar;
     Handle<Label> FillCountText;
@@ -37,6 +38,7 @@ public:
         field("WellGO", WellGO);
         field("WellTransform", WellTransform);
         field("WellTopCenter", WellTopCenter);
+        field("WellTrails", WellTrails);
         field("WellBar", WellBar);
         field("FillCountText", FillCountText);
         field("WellStatsGos", WellStatsGos);
@@ -79,6 +81,7 @@ private:
     void CompleteFill();
     void ManageBarAndFillCount();
 
+    void AssignPowersToSlots();
     void BindSlots();
     void UpdateWellPower(int order);
     void UpdateDesc(int order);

@@ -13,6 +13,10 @@
 // One upgrade button.
 struct AzrarInfo {
     bool AreConditionsMet() const { return std::ranges::all_of(Conditions, &AzrarCondition::IsMet); }
+    // The first condition that asks for a stage; null when there is none.
+    const AzrarCondition* StageCondition() const;
+    // It waits for a stage, and the player has come far enough to be told.
+    bool IsPreviewStageReached() const;
 
     std::string FunctionName;  // The record's name.
     int MaxLevel = 0;
