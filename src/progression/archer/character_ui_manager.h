@@ -63,7 +63,6 @@ public:
 
 private:
     void BindRows();
-    void UpdateAllStats();
 
     StringMap<Handle<Object>> rows_;
 };

@@ -76,6 +76,5 @@ private:
     std::array<Rhythm, 2> rhythms_;        // the normal attack, then the special one
     std::vector<float> projectileChance_;  // the weights of the arrow kinds
     Vec2 posToTeleportTo_{};
-    RoutineHandle joining_;
     RoutineHandle teleporting_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <string>
-
-#include "root/save/serializable_dictionary.h"
+#include <vector>
 
 struct ProjectileInfo;
 
@@ -16,11 +15,12 @@ struct ThrottleState {
         float multiplierMaxInWindow = 0;
     };
 
+    const ProjectileInfo* kind = nullptr;
     double lastFireTime = 0;    // of the last request; 0 before the first
     float emaFireRate = 0;      // requests a second
     float fireAccumulator = 0;  // credit towards the next shot
     float pendingShots = 0;     // requests since the last shot that flew
-    Window window;              // since the last report
+    Window window{};            // since the last report
 };
 
 // Bounds the bursts of each kind a second. What it drops is not lost: the next shot carries that damage too.
@@ -51,12 +51,13 @@ public:
 
 protected:
     void LogWhenDue();
-    void ForgetRates() { throttles_ = {}; }
+    void ForgetRates() { throttles_.clear(); }
 
 private:
+    ThrottleState& StateOf(const ProjectileInfo& kind);
     void CountRequest(ThrottleState& state) const;
     bool SpendCredit(ThrottleState& state) const;
 
-    SerializableDictionary<const ProjectileInfo*, ThrottleState> throttles_;
+    std::vector<ThrottleState> throttles_;
     double lastLogTime_ = 0;
 };

@@ -50,4 +50,6 @@ public:
 
 private:
     ProjectileSelfer& TakeFromPool(const ProjectileInfo& info, Vec2 position);
+
+    std::string poolKey_;  // kept for its capacity
 };
