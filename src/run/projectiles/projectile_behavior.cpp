@@ -3,12 +3,13 @@
 #include "engine/scene/registry.h"
 #include "root/helpers/chance.h"
 #include "root/save/player_data.h"
-#include "rules/database_manager.h"
+#include "rules/balance.h"
 #include "run/field/tower_selfer.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectile_selfer.h"
 #include "run/skills/skill_bars_manager.h"
+#include "run/skills/skill_rules.h"
 #include "run/skills/skills_manager.h"
 
 REGISTER_COMPONENT(ProjectileBehavior);
@@ -17,14 +18,11 @@ namespace {
 
 using enum ProjectileKind;
 using FunctionsNeeded::IsHappened;
+using SkillRules::IsAlive;
 
 constexpr float kLandingReach = 120;
 constexpr float kSpearChainReach = 150;
 constexpr double kFlatShardDamage = 10;
-
-bool IsAlive(const EnemySelfer* monster) {
-    return monster && !monster->isDead;
-}
 
 std::string_view DamageSourceOf(ProjectileKind kind, const ProjectileInfo& info) {
     if (IsOneOf(kind, Mouse, RagedMouse)) return "mouse";
@@ -33,11 +31,6 @@ std::string_view DamageSourceOf(ProjectileKind kind, const ProjectileInfo& info)
 
 float RadiusOf(const ProjectileInfo& info) {
     return static_cast<float>(info.Parameters.at("Radius")) * Balance::OneGameUnitToWorldUnit;
-}
-
-void CastSpecialOf(std::string_view skill) {
-    SkillsManager::instance->CallSkill(DatabaseManager::SkillDetailDict[skill]->SpecialProjectile,
-                                       EnemiesManager::instance->GetRandomEnemy(), {0, 0}, true);
 }
 
 }  // namespace
@@ -116,8 +109,9 @@ void ProjectileBehavior::StartSpearChain(EnemySelfer* target) const {
 void ProjectileBehavior::RollProcs() const {
     const PlayerStatsData& stats = PlayerStats();
     const ProjectileKind kind = projectile_->Kind();
-    if (kind == Bat && IsHappened(stats.Vampire_ChanceForBloodDrain.Value())) CastSpecialOf("VampireExplosion");
-    if (kind == RainArrow && IsHappened(stats.RoA_ChanceForDragon.Value())) CastSpecialOf("RainOfArrows");
+    SkillsManager& skills = *SkillsManager::instance;
+    if (kind == Bat) skills.RollSpecialOf("VampireExplosion", stats.Vampire_ChanceForBloodDrain.Value());
+    if (kind == RainArrow) skills.RollSpecialOf("RainOfArrows", stats.RoA_ChanceForDragon.Value());
     if (kind == RagedMouse && Player().UnlockedSystems[UnlockableSystems::Skills] &&
         IsHappened(stats.ChanceForRagedProjectileToCallSkill.Value())) {
         SkillBarsManager::instance->CallARandomUnlockedSkill();
