@@ -50,7 +50,7 @@
 
 // #include "run/player_manager.h"
 
-// #include "run/projectiles/projectiles_manager.h"
+#include "run/projectiles/projectiles_manager.h"
 
 // #include "run/run_manager.h"
 
@@ -183,7 +183,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<SkillsManager>().AwakeMe();
 
-    // Manager<ProjectilesManager>().AwakeMe();
+    Manager<ProjectilesManager>().AwakeMe();
 
     Manager<GroundEffectsManager>().AwakeMe();
 

@@ -66,7 +66,8 @@ bool IsNewAndAffordable(const CharacterStatInfo* stat) {
     return !IsLocked(*stat) && LevelOf(*stat) == 0 && CanAfford(NextCost(*stat));
 }
 
-// Past the normal maximum the second formula is added to the first one's last value; without one there is only `beyond`.
+// Past the normal maximum the second formula is added to the first one's last value; without one there is only
+// `beyond`.
 double EvaluateCurve(const std::string& normal, const std::string& above, int maxLevel, int level, double beyond) {
     const double value = ExpressionEvaluator::Evaluate(normal, std::min(level, maxLevel));
     if (level <= maxLevel) return value;
