@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/singleton.h"
+#include "rules/stats/damage_data.h"
 #include "run/monsters/monster_kinds.h"
 #include "run/monsters/monster_registry.h"
 #include "run/monsters/play_field.h"
@@ -70,8 +70,7 @@ public:
 private:
     struct DelayedHit {
         Handle<EnemySelfer> enemy;
-        double damage;
-        std::string source;
+        DamageData hit;
         double deliverAt;
     };
 

@@ -32,6 +32,7 @@ public:
     float movementSpeed = 0;  // world units a second
     MonsterHealthBar MyHealthBar;
     SpriteRef NormalOreSprite, RichOreSprite;
+    std::string DeathEffect;  // a pool key
 
     void Fields(auto& field) {
         field("enemyType", enemyType);
@@ -40,6 +41,7 @@ public:
         field("MyHealthBar", MyHealthBar);
         field("NormalOreSprite", NormalOreSprite);
         field("RichOreSprite", RichOreSprite);
+        field("DeathEffect", DeathEffect);
     }
 
     EnemyStatsData myStats;
@@ -93,13 +95,14 @@ private:
     void CacheParts();
     void ResetValues(bool IsResetStats);
     void PopIn();
+    void RestDrawing();
     void RefreshDrawOrder();
     void RemoveAllDebuffs();
 
     bool CanPlay(Animations animation) const;
     void OnAnimationEvent(std::string_view eventName);
     void OnAnimationComplete(std::string_view animationName);
-    void FlashOre();
+    void Flinch();
 
     void StartWalking(Vec2 target);
     void StopWalking();
@@ -108,12 +111,16 @@ private:
     // The damage that is left over when the hit kills.
     std::optional<double> ReceiveHit(const DamageData& hit, bool canHitTwice, bool isForceSound);
     double LoseHealth(double amount, bool isForceSound);
+    void RollInstantKill();
     void RollTwiceHit(const DamageData& hit);
     void RollDebuffOnHit();
     bool DieUnlessOverloaded(std::string_view source);
     EnemySelfer* OverkillTarget(double excess) const;
+    EnemySelfer* RandomOtherEnemy() const;
 
     void StopLiving();
+    void RollSkills(bool isArcherKill);
+    void FireArcherSpecials();
     void ShowDeath();
     void PlayDeathSoundDelayed();
     void StartSmallSizing();

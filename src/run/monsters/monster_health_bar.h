@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/color.h"
 #include "root/helpers/bar_selfer.h"
 
 class EnemyStatsData;
@@ -10,9 +13,11 @@ class MonsterHealthBar {
 public:
     Handle<Object> EnemyCanvasGO;
     BarSelfer bar;
+    std::array<Color, 3> colors;  // of the fill, by thirds from empty to full
 
     void Fields(auto& field) {
         field("EnemyCanvasGO", EnemyCanvasGO);
+        field("colors", colors);
         bar.Fields(field);
     }
 

@@ -36,8 +36,9 @@ public:
     void ForceClearEnemiesInPreviousRun();
 
 protected:
+    // The kind counts as part of the current run until it is forgotten.
     MonsterKind ChooseKind(bool isStart, ForceMonsterSpawnType forced);
-    void ForgetKind(EnemyType type, int skin);
+    void ForgetKind(MonsterKind kind);
     // So that giving a run up is no way to roll its monsters again.
     void CarryKindsOver();
 

@@ -65,7 +65,9 @@ protected:
     void Unregister(EnemySelfer& enemy);
 
 private:
-    void CollectInCircle(Vec2 center, float radius, std::size_t limit, std::vector<EnemySelfer*>& result) const;
+    void CollectOverlaps(int limit, std::vector<EnemySelfer*>& result) const;
 
+    // Kept between queries for their capacity only.
     mutable std::vector<Collider*> overlapBuffer_;
+    mutable std::vector<EnemySelfer*> candidates_;
 };

@@ -1,0 +1,65 @@
+#include "run/loot_text.h"
+
+#include <fmt/format.h>
+
+#include "root/helpers/color_tags.h"
+#include "root/save/player_data.h"
+#include "rules/database_manager.h"
+#include "rules/hooks.h"
+#include "rules/localizer_manager.h"
+
+namespace {
+
+// By ShinyRarity.
+constexpr std::array ShinyRarityColors{"#ffffff", "#f5e29f", "#c48b8b"};
+
+std::string CurrencyEntry(Currencies currency, int factor) {
+    const double gained = Player().TotalCurrenciesGained_CurrentRun[currency];
+    if (gained <= 0) return "";
+    return fmt::format("{}<sprite name={}>{}{}", currency == Currencies::Gold ? "" : "   ", EnumName(currency),
+                       MyExtensions::ToReadable(gained), factor > 1 ? fmt::format(" ({}x)", factor) : "");
+}
+
+std::string CurrencyLine(int goldFactor, int lootFactor) {
+    using enum Currencies;
+    const std::pair<Currencies, int> entries[] = {
+        {Gold, goldFactor},        {LevelPoints, 1},  {ClearCurrency, 1},           {CharacterCurrency, lootFactor},
+        {GemCurrency, lootFactor}, {WellCurrency, 1}, {ArmoredCurrency, lootFactor}};
+    std::string line;
+    for (const auto& [currency, factor] : entries) line += CurrencyEntry(currency, factor);
+    return line;
+}
+
+void AppendEntry(std::string& line, const std::string& entry) {
+    line += (line.empty() ? "\n" : " + ") + entry;
+}
+
+std::string ItemLine() {
+    std::string line;
+    for (const Rarity rarity : EnumValues<Rarity>()) {
+        const int count = Player().TotalItemsDropped_CurrentRun[rarity];
+        if (count <= 0) continue;
+        const std::string rarityName = LocalizerManager::GetTranslatedValue(fmt::format("{}_Text", EnumName(rarity)));
+        AppendEntry(line, fmt::format("{}x {} ({})", count, LocalizerManager::GetTranslatedValue("Item_Text"),
+                                      MyExtensions::ToColored(rarityName, Hooks().RarityTextColor(rarity))));
+    }
+    return line;
+}
+
+std::string ShinyLine() {
+    std::string line;
+    for (const auto& [name, level] : Player().ShinyCounts) {
+        const int count = Player().TotalShinyFound_CurrentRun.GetOr(name, 0);
+        if (count <= 0) continue;
+        const char* color = ShinyRarityColors[static_cast<int>(DatabaseManager::ShinyDict[name]->Rarity)];
+        AppendEntry(line, fmt::format("<color={}>{}x {}</color>", color, count,
+                                      LocalizerManager::GetTranslatedValue(name + "_Name")));
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string LootText(int goldFactor, int lootFactor) {
+    return CurrencyLine(goldFactor, lootFactor) + "<size=80%>" + ItemLine() + ShinyLine();
+}
