@@ -28,13 +28,13 @@ int RewardedSkin(EnemyType type, int skin, bool isBoss) {
     if (RunManager::instance->IsBossRun) skin = 0;
     const bool countsAsShiny = type == EnemyType::Armored && skin == 0 && !isBoss &&
                                IsHappened(PlayerStats().ChanceForArmoredKillToCountAsRandomShiny.Value());
-    return countsAsShiny ? RollShinySkin(false) : skin;
+    return countsAsShiny ? EnemiesManager::instance->RollShinySkin(false) : skin;
 }
 
 void GainShinyUnlessMaxed(const ShinyInfo& shiny) {
     const std::string& name = shiny.FunctionName;
     if (Player().ShinyCounts[name] >= shiny.MaxLevel) return;
-    ShinyManager::instance->GainedAShiny(name);
+    ShinyManager::instance->GainedAShiny(shiny);
     SaturatingAdd(Player().TotalShinyFound_CurrentRun[name]);
     SaturatingAdd(Player().TotalShinyFound_FullGame[name]);
     SaturatingAdd(Player().TotalShinyFound);

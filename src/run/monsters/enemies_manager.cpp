@@ -2,7 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "root/helpers/chance.h"
-#include "rules/database_manager.h"
+#include "rules/balance.h"
 #include "rules/hooks.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/monsters/stage_table.h"
@@ -65,10 +65,7 @@ int FieldCapacity() {
 void EnemiesManager::AwakeMe() {
     RegisterInstance();
     CacheCorners();
-    ShinyRarityToSkinID = {{true, {}}, {false, {}}};
-    for (const ShinyInfo* shiny : DatabaseManager::ShinyList) {
-        ShinyRarityToSkinID[shiny->isSlimeShiny][shiny->Rarity].push_back(shiny->SkinID);
-    }
+    ListShinySkins();
     Hooks().CurrentlyDebuffedCount = [] { return instance ? instance->CurrentlyDebuffedCount() : 0; };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +9,6 @@
 #include "run/monsters/monster_kinds.h"
 #include "run/monsters/monster_registry.h"
 #include "run/monsters/play_field.h"
-
-enum class ShinyRarity;
 
 // Puts monsters on the field, sends them wandering and takes them off again.
 class EnemiesManager : public Singleton<EnemiesManager>, public PlayField, public MonsterRegistry, public MonsterKinds {
@@ -23,9 +21,6 @@ public:
     Vec2 MoveEnemiesEvery{3, 15};             // least and greatest seconds between wander orders
     float LowEnemyRespawnDelay = 0;
     int LowEnemyRespawnQueueCap = 10;  // 0 for none
-
-    // The shinies' skins, first by isSlimeShiny. A rarity without shinies has no entry.
-    std::map<bool, std::map<ShinyRarity, std::vector<int>>> ShinyRarityToSkinID;
 
     void Fields(auto& field) {
         PlayField::Fields(field);

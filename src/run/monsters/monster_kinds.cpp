@@ -5,7 +5,6 @@
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "run/run_manager.h"
-#include "run/shinies/shiny_manager.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ bool CanAppear(Force special) {
         case Force::TreasureChest:
             return unlocked[UnlockableSystems::TreasureChest];
         case Force::Shiny:
-            return unlocked[UnlockableSystems::Shiny] && !ShinyManager::instance->IsAllShinyMaxLevel(true);
+            return unlocked[UnlockableSystems::Shiny] && !ShinyPicks::IsAllShinyMaxLevel(true);
         case Force::Ghost:
             return unlocked[UnlockableSystems::Heroes];
         case Force::Ore:
@@ -106,11 +105,6 @@ const std::string& MonsterKind::PoolKey() const {
         return byType;
     }();
     return keys[static_cast<int>(type)][isBoss];
-}
-
-int RollShinySkin(bool isSlimeShiny) {
-    const std::optional<ShinyRarity> rarity = ShinyManager::instance->GetShinyRarity(isSlimeShiny);
-    return rarity ? std::max(ShinyManager::instance->GetShinySkinID(isSlimeShiny, *rarity), 0) : 0;
 }
 
 void MonsterKinds::AddAForcedSpawnEnemy_FromAzrar(Force forceMonsterSpawnType) {

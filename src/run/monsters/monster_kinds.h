@@ -6,6 +6,7 @@
 
 #include "root/save/dictionaries.h"
 #include "rules/definitions/enemy_info.h"
+#include "run/monsters/shiny_picks.h"
 
 NAMED_ENUM(ForceMonsterSpawnType, Random, Shiny, TreasureChest, Ghost, Ore, Armored);
 
@@ -21,7 +22,7 @@ struct MonsterKind {
 };
 
 // Decides what each new monster is. Its lists outlast runs, but are not saved.
-class MonsterKinds {
+class MonsterKinds : public ShinyPicks {
 public:
     // These two hold normal-sized kinds only.
     std::vector<MonsterKind> EnemiesFromPreviousExitedRun;
@@ -53,6 +54,3 @@ private:
     bool IsRolled(ForceMonsterSpawnType special, ForceMonsterSpawnType forced) const;
     int RollArmoredSkin(float chanceFactor) const;
 };
-
-// The skin of a random shiny slime, or of a random armored shiny; 0 when there is none left to find.
-int RollShinySkin(bool isSlimeShiny);
