@@ -121,7 +121,7 @@ void EnemiesManager::SpawnManager() {
 Routine EnemiesManager::SpawnStartWave() {
     const std::vector<Vec2> points = StartWavePoints();
     SweepField();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         CreateAnEnemy(true, point, ForceMonsterSpawnType::Random);
         ++iteratorOfBaseSpawnedEnemy;
         const float interval = TotalSpawnTime_If30Monster / static_cast<float>(points.size());
