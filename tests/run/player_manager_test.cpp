@@ -124,7 +124,7 @@ TEST_F(PlayerManagerTest, ExperiencePassesSeveralLevelsAndAnyAmountEnds) {
     Wallet().GainExp(twoLevels);
     EXPECT_EQ(Player().PlayerExp, 0);
 
-    Unlock(UnlockableSystems::Skills);
+    SetUnlocked(UnlockableSystems::Skills);
     SetStat("SkillCurrencyDrop", 2);
     const int points = Player().LevelPoints;
     Wallet().GainExp(twoLevels + 5);

@@ -23,7 +23,7 @@ protected:
         PlayerStats().ChangeAStat(name, StatsProperties::SetFlat_And_ResetAddMulti, value, true);
     }
     static void ReachStage(int stage) { Player().MonstersLevel = Player().MonstersLevel_MaxReached = stage; }
-    static void Unlock(UnlockableSystems system) { Player().UnlockedSystems[system] = true; }
+    static void SetUnlocked(UnlockableSystems system) { Player().UnlockedSystems[system] = true; }
 
     // A run whose start wave is over.
     void StartRun() {

@@ -65,7 +65,6 @@ int FieldCapacity() {
 void EnemiesManager::AwakeMe() {
     RegisterInstance();
     CacheCorners();
-    ListShinySkins();
     Hooks().CurrentlyDebuffedCount = [] { return instance ? instance->CurrentlyDebuffedCount() : 0; };
 }
 

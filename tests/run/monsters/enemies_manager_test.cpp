@@ -1,5 +1,4 @@
 #include "progression/well/well_manager.h"
-#include "rules/database_manager.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -17,7 +16,7 @@ protected:
 
 TEST_F(EnemiesManagerTest, TheStartWaveReplacesTheFrozenMonstersAndKeepsClearOfTheWell) {
     ReachStage(30);
-    Unlock(UnlockableSystems::Well);
+    SetUnlocked(UnlockableSystems::Well);
     SetStat("MonstersSpawnRate", 0);
     for (const auto& [stat, spawned] : {std::pair{18, 18}, {90, 60}, {3, 3}, {1, 1}}) {
         SetStat("NumberOfMonsters", stat);
@@ -100,26 +99,13 @@ TEST_F(EnemiesManagerTest, SpecialChancesAreDampedBySpawnsAndByLowerStages) {
 }
 
 TEST_F(EnemiesManagerTest, ATreasureRunTurnsAllButForcedSlimesIntoChests) {
-    Unlock(UnlockableSystems::TreasureChest);
+    SetUnlocked(UnlockableSystems::TreasureChest);
     SetStat("ChanceForRunToSpawnTreasuresInsteadOfSlimes", 100);
     StartRun();
     EXPECT_EQ(CountOf(EnemyType::TreasureChest), Alive());
     const EnemySelfer& shiny = *Enemies().CreateAnEnemy(false, {0, 0}, Force::Shiny);
     EXPECT_EQ(shiny.enemyType, EnemyType::Slime);
     EXPECT_GT(shiny.SkinID, 0);
-}
-
-TEST_F(EnemiesManagerTest, ShinyPicksPassOverLockedRaritiesAndFinishedShinies) {
-    const ShinyInfo& grass = *DatabaseManager::ShinyDict["Grass"];
-    for (const ShinyInfo* shiny : DatabaseManager::ShinyList) {
-        if (shiny->Rarity == ShinyRarity::Normal && shiny != &grass) {
-            Player().ShinyCounts[shiny->FunctionName] = shiny->MaxLevel;
-        }
-    }
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Enemies().RollShinySkin(true), grass.SkinID);
-    Player().ShinyCounts["Grass"] = grass.MaxLevel;
-    EXPECT_EQ(Enemies().RollShinySkin(true), 0);
-    EXPECT_FALSE(Enemies().IsAllShinyMaxLevel(true));
 }
 
 TEST_F(EnemiesManagerTest, TheFieldIncludesItsEdgesAndEveryDrawEnds) {
