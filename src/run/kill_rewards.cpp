@@ -28,7 +28,7 @@ int RewardedSkin(EnemyType type, int skin, bool isBoss) {
     if (RunManager::instance->IsBossRun) skin = 0;
     const bool countsAsShiny = type == EnemyType::Armored && skin == 0 && !isBoss &&
                                IsHappened(PlayerStats().ChanceForArmoredKillToCountAsRandomShiny.Value());
-    return countsAsShiny ? EnemiesManager::RollShinySkin(false) : skin;
+    return countsAsShiny ? EnemiesManager::instance->RollShinySkin(false) : skin;
 }
 
 void GainShinyUnlessMaxed(const ShinyInfo& shiny) {

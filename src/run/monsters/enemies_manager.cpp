@@ -65,6 +65,7 @@ int FieldCapacity() {
 void EnemiesManager::AwakeMe() {
     RegisterInstance();
     CacheCorners();
+    ListShinySkins();
     Hooks().CurrentlyDebuffedCount = [] { return instance ? instance->CurrentlyDebuffedCount() : 0; };
 }
 

@@ -44,7 +44,7 @@ bool CanAppear(Force special) {
         case Force::TreasureChest:
             return unlocked[UnlockableSystems::TreasureChest];
         case Force::Shiny:
-            return unlocked[UnlockableSystems::Shiny] && !ShinyChoice::IsAllShinyMaxLevel(true);
+            return unlocked[UnlockableSystems::Shiny] && !ShinyPicks::IsAllShinyMaxLevel(true);
         case Force::Ghost:
             return unlocked[UnlockableSystems::Heroes];
         case Force::Ore:
@@ -105,11 +105,6 @@ const std::string& MonsterKind::PoolKey() const {
         return byType;
     }();
     return keys[static_cast<int>(type)][isBoss];
-}
-
-int MonsterKinds::RollShinySkin(bool isSlimeShiny) {
-    const std::optional<ShinyRarity> rarity = GetShinyRarity(isSlimeShiny);
-    return rarity ? GetShinySkinID(isSlimeShiny, *rarity) : 0;
 }
 
 void MonsterKinds::AddAForcedSpawnEnemy_FromAzrar(Force forceMonsterSpawnType) {

@@ -6,7 +6,7 @@
 
 #include "root/save/dictionaries.h"
 #include "rules/definitions/enemy_info.h"
-#include "run/shinies/shiny_choice.h"
+#include "run/monsters/shiny_picks.h"
 
 NAMED_ENUM(ForceMonsterSpawnType, Random, Shiny, TreasureChest, Ghost, Ore, Armored);
 
@@ -22,7 +22,7 @@ struct MonsterKind {
 };
 
 // Decides what each new monster is. Its lists outlast runs, but are not saved.
-class MonsterKinds : public ShinyChoice {
+class MonsterKinds : public ShinyPicks {
 public:
     // These two hold normal-sized kinds only.
     std::vector<MonsterKind> EnemiesFromPreviousExitedRun;
@@ -32,9 +32,6 @@ public:
     // Percent, as of the last roll.
     StringFloat SpecialMonstersChance;
     float shinyMultiplierForArmored = 0.65f;
-
-    // The skin of a random shiny slime or armored shiny; 0 when the rarity that comes up has none left to find.
-    static int RollShinySkin(bool isSlimeShiny);
 
     void AddAForcedSpawnEnemy_FromAzrar(ForceMonsterSpawnType forceMonsterSpawnType);
     void ForceClearEnemiesInPreviousRun();

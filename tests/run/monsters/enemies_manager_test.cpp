@@ -1,4 +1,5 @@
 #include "progression/well/well_manager.h"
+#include "rules/database_manager.h"
 #include "support/battle_test.h"
 
 namespace {
@@ -106,6 +107,19 @@ TEST_F(EnemiesManagerTest, ATreasureRunTurnsAllButForcedSlimesIntoChests) {
     const EnemySelfer& shiny = *Enemies().CreateAnEnemy(false, {0, 0}, Force::Shiny);
     EXPECT_EQ(shiny.enemyType, EnemyType::Slime);
     EXPECT_GT(shiny.SkinID, 0);
+}
+
+TEST_F(EnemiesManagerTest, ShinyPicksPassOverLockedRaritiesAndFinishedShinies) {
+    const ShinyInfo& grass = *DatabaseManager::ShinyDict["Grass"];
+    for (const ShinyInfo* shiny : DatabaseManager::ShinyList) {
+        if (shiny->Rarity == ShinyRarity::Normal && shiny != &grass) {
+            Player().ShinyCounts[shiny->FunctionName] = shiny->MaxLevel;
+        }
+    }
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Enemies().RollShinySkin(true), grass.SkinID);
+    Player().ShinyCounts["Grass"] = grass.MaxLevel;
+    EXPECT_EQ(Enemies().RollShinySkin(true), 0);
+    EXPECT_FALSE(Enemies().IsAllShinyMaxLevel(true));
 }
 
 TEST_F(EnemiesManagerTest, TheFieldIncludesItsEdgesAndEveryDrawEnds) {
