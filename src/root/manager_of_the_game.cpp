@@ -16,23 +16,23 @@
 #include "rules/localizer_manager.h"
 #include "run/services/object_pooler.h"
 
-// #include "progression/archer/character_ui_manager.h"
+#include "progression/archer/character_ui_manager.h"
 
-// #include "progression/automator/automator_function_manager.h"
+#include "progression/automator/automator_function_manager.h"
 
-// #include "progression/automator/automator_ui_manager.h"
+#include "progression/automator/automator_ui_manager.h"
 
 // #include "progression/gems/gems_manager.h"
 
 // #include "progression/items/inventory_manager.h"
 
-// #include "progression/skills/skills_ui_manager.h"
+#include "progression/skills/skills_ui_manager.h"
 
 // #include "progression/skull/skull_manager.h"
 
-// #include "progression/upgrades/azrar_manager.h"
+#include "progression/upgrades/azrar_manager.h"
 
-// #include "progression/well/well_manager.h"
+#include "progression/well/well_manager.h"
 
 #include "run/attacks/mouse_attacker.h"
 
@@ -46,13 +46,13 @@
 
 #include "run/field/towers_manager.h"
 
-// #include "run/monsters/enemies_manager.h"
+#include "run/monsters/enemies_manager.h"
 
-// #include "run/player_manager.h"
+#include "run/player_manager.h"
 
 #include "run/projectiles/projectiles_manager.h"
 
-// #include "run/run_manager.h"
+#include "run/run_manager.h"
 
 #include "run/services/floating_numbers_manager.h"
 
@@ -60,9 +60,9 @@
 
 // #include "run/shinies/shiny_manager.h"
 
-// #include "run/skills/skill_bars_manager.h"
+#include "run/skills/skill_bars_manager.h"
 
-// #include "run/skills/skills_manager.h"
+#include "run/skills/skills_manager.h"
 
 #include "shell/finish_manager.h"
 
@@ -163,25 +163,25 @@ void ManagerOfTheGame::LoadRecord() {
 void ManagerOfTheGame::AwakeManagers() {
     Manager<SettingsManager>().AwakeMe();
 
-    // Manager<EnemiesManager>().AwakeMe();
+    Manager<EnemiesManager>().AwakeMe();
 
-    // Manager<RunManager>().AwakeMe();
+    Manager<RunManager>().AwakeMe();
 
     Manager<MouseAttacker>().AwakeMe();
 
-    // Manager<PlayerManager>().AwakeMe();
+    Manager<PlayerManager>().AwakeMe();
 
     Manager<FloatingNumbersManager>().AwakeMe();
 
-    // Manager<UIManager>().AwakeMe();
+    Manager<UIManager>().AwakeMe();
 
     Manager<TutorialManager>().AwakeMe();
 
     Manager<MainMenusManager>().AwakeMe();
 
-    // Manager<AzrarManager>().AwakeMe();
+    Manager<AzrarManager>().AwakeMe();
 
-    // Manager<SkillsManager>().AwakeMe();
+    Manager<SkillsManager>().AwakeMe();
 
     Manager<ProjectilesManager>().AwakeMe();
 
@@ -191,15 +191,15 @@ void ManagerOfTheGame::AwakeManagers() {
 
     // Manager<ShinyManager>().AwakeMe();
 
-    // Manager<SkillsUIManager>().AwakeMe();
+    Manager<SkillsUIManager>().AwakeMe();
 
-    // Manager<SkillBarsManager>().AwakeMe();
+    Manager<SkillBarsManager>().AwakeMe();
 
     // Manager<InventoryManager>().AwakeMe();
 
     Manager<GroundClickableManager>().AwakeMe();
 
-    // Manager<CharacterUIManager>().AwakeMe();
+    Manager<CharacterUIManager>().AwakeMe();
 
     Manager<TowersManager>().AwakeMe();
 
@@ -207,7 +207,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<DebuffManager>().AwakeMe();
 
-    // Manager<WellManager>().AwakeMe();
+    Manager<WellManager>().AwakeMe();
 
     Manager<AchievementsManager>().AwakeMe();
 
@@ -215,9 +215,9 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<AutomatorBot>().AwakeMe();
 
-    // Manager<AutomatorFunctionManager>().AwakeMe();
+    Manager<AutomatorFunctionManager>().AwakeMe();
 
-    // Manager<AutomatorUIManager>().AwakeMe();
+    Manager<AutomatorUIManager>().AwakeMe();
 
     // if (!IsMobile()) Manager<SkullManager>().AwakeMe();
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "progression/archer/character_ui_manager.h"
 #include "progression/automator/automator_function_manager.h"
 #include "progression/gems/gems_manager.h"

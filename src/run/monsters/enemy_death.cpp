@@ -140,7 +140,7 @@ void EnemySelfer::FireArcherSpecials() {
     for (const std::string_view key : kArcherSpecialProjectileKeys) {
         const ProjectileInfo* info = DatabaseManager::ProjectileDict.GetOr(key, nullptr);
         if (!info) continue;
-        ProjectilesManager::instance->FireProjectile(GroundPosition(), aim, *info, MultipleProjectileFormation::GMP, 1,
+        ProjectilesManager::instance->FireProjectile(GroundPosition(), aim, info, MultipleProjectileFormation::GMP, 1,
                                                      kArcherSpecialPush, true, nullptr);
     }
 }
