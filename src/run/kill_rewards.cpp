@@ -84,8 +84,7 @@ std::optional<Drop> DropOf(EnemyType type, int skin, bool isBoss) {
             return Drop{Currencies::ArmoredCurrency, stats.ArmoredDrop_Currency.Value() * sizeFactor};
         case EnemyType::Ore:
             return Drop{Currencies::GemCurrency, std::floor(stats.OreDrop_GemCurrency.Value() * oreFactor)};
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

@@ -14,15 +14,20 @@ TEST_F(PlayerManagerTest, ChangesRoundClampAndAreAnnounced) {
         double balance;
     };
     SetStat("GoldGained", 3);
-    const Case cases[] = {{Gold, 2.5, false, 2},          {Gold, 3.5, false, 4},      {Gold, 2, true, 6},
-                          {Gold, -5, true, 0},            {LevelPoints, 0.5, true, 0}, {GemCurrency, 1e30, true, 2e9},
+    const Case cases[] = {{Gold, 2.5, false, 2},
+                          {Gold, 3.5, false, 4},
+                          {Gold, 2, true, 6},
+                          {Gold, -5, true, 0},
+                          {LevelPoints, 0.5, true, 0},
+                          {GemCurrency, 1e30, true, 2e9},
                           {ArmoredCurrency, 0.5, true, 0.5}};
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
         Player().SetBalance(each.currency, 0);
         Tracked listener;
         double seen = -1;
-        Wallet().OnCurrencyChange[each.currency].Subscribe(&listener, [&] { seen = Player().BalanceOf(each.currency); });
+        Wallet().OnCurrencyChange[each.currency].Subscribe(&listener,
+                                                           [&] { seen = Player().BalanceOf(each.currency); });
         Wallet().ChangeCurrency(each.currency, each.amount, each.isMultiplied, false);
         EXPECT_EQ(seen, each.balance);
     }

@@ -13,8 +13,8 @@ TEST_F(RunManagerTest, StageAdvancesOnlyAtTheFrontierWithItsGoalMet) {
         bool isFinished, isAbandoned, advances;
     };
     const Case cases[] = {
-        {5, 5, 0, false, false, true},    {5, 5, -1, false, false, false},   {5, 5, 0, false, true, true},
-        {4, 5, 999, false, false, false}, {40, 40, 99, false, false, false}, {40, 40, 0, true, false, true},
+        {5, 5, 0, false, false, true},    {5, 5, -1, false, false, false},    {5, 5, 0, false, true, true},
+        {4, 5, 999, false, false, false}, {40, 40, 99, false, false, false},  {40, 40, 0, true, false, true},
         {639, 639, 0, true, false, true}, {640, 640, 99, true, false, false},
     };
     for (const Case& each : cases) {
@@ -25,7 +25,8 @@ TEST_F(RunManagerTest, StageAdvancesOnlyAtTheFrontierWithItsGoalMet) {
         Player().SpecialMonstersPenalty["Ghost"] = 0.5f;
         const int tokens = Player().ClearCurrency;
         Battle().StartRun();
-        Player().TotalMonstersKilled_CurrentRun = Balance::NumberOfMonstersToUnlock(each.stage + 1) + each.killsOverGoal;
+        Player().TotalMonstersKilled_CurrentRun =
+            Balance::NumberOfMonstersToUnlock(each.stage + 1) + each.killsOverGoal;
         Battle().EndRun(each.isAbandoned);
 
         EXPECT_EQ(Player().MonstersLevel, each.stage + each.advances);

@@ -42,7 +42,9 @@ protected:
         Enemies().ForcedSpawnEnemies_FromAzrar = {kind};
         return *Enemies().CreateAnEnemy(false, position, ForceMonsterSpawnType::Ore);
     }
-    static void Hit(EnemySelfer& enemy, double damage) { enemy.TakeDamage({damage, false, "test"}, true, false, false); }
+    static void Hit(EnemySelfer& enemy, double damage) {
+        enemy.TakeDamage({damage, false, "test"}, true, false, false);
+    }
     static void Kill(EnemySelfer& enemy) { Hit(enemy, enemy.myStats.CurrentHealth()); }
     static int Kills() { return Player().TotalMonstersKilled_CurrentRun; }
 };

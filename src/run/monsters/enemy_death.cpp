@@ -108,7 +108,8 @@ void EnemySelfer::StartedDying(std::string_view additionalInfo, bool isForce) {
     // Until here the monster still takes up its place on the field.
     EnemiesManager::instance->EnemyDied(EnemyHashcode, false);
     ShowDeath();
-    PlayerManager::instance->MonsterDiedGiveRewards(GroundPosition(), enemyType, SkinID, isDebuffed_GoldDropped, isBoss);
+    PlayerManager::instance->MonsterDiedGiveRewards(GroundPosition(), enemyType, SkinID, isDebuffed_GoldDropped,
+                                                    isBoss);
     UIManager::instance->ManageKillText(false);
     WellManager::instance->FireTrailEffect(GetPosition(false, false));
     if (IsLastBossDead()) RunManager::instance->FinishTheGame();

@@ -41,16 +41,11 @@ constexpr SpecialKind kSpecialKinds[] = {
 bool CanAppear(Force special) {
     const UnlockableSystemsBool& unlocked = Player().UnlockedSystems;
     switch (special) {
-        case Force::TreasureChest:
-            return unlocked[UnlockableSystems::TreasureChest];
-        case Force::Shiny:
-            return unlocked[UnlockableSystems::Shiny] && !ShinyPicks::IsAllShinyMaxLevel(true);
-        case Force::Ghost:
-            return unlocked[UnlockableSystems::Heroes];
-        case Force::Ore:
-            return unlocked[UnlockableSystems::Gems];
-        default:
-            return Player().MonstersLevel > Balance::MaxMonstersLevelInGameBeforeBoss;
+        case Force::TreasureChest: return unlocked[UnlockableSystems::TreasureChest];
+        case Force::Shiny: return unlocked[UnlockableSystems::Shiny] && !ShinyPicks::IsAllShinyMaxLevel(true);
+        case Force::Ghost: return unlocked[UnlockableSystems::Heroes];
+        case Force::Ore: return unlocked[UnlockableSystems::Gems];
+        default: return Player().MonstersLevel > Balance::MaxMonstersLevelInGameBeforeBoss;
     }
 }
 

@@ -112,7 +112,8 @@ EnemySelfer* MonsterRegistry::GetFarthestEnemy(Vec2 Position, ExcludedEnemies Ex
                                                bool IsHardExcludeConstrain) const {
     EnemySelfer* farthest =
         LowestSoftly(AliveEnemies_Selfers, ExcludeEnemy, IsHardExcludeConstrain, kNoLimit, Farness(Position));
-    return farthest || IsHardExcludeConstrain ? farthest : Lowest(AliveEnemies_Selfers, {}, kNoLimit, Farness(Position));
+    return farthest || IsHardExcludeConstrain ? farthest
+                                              : Lowest(AliveEnemies_Selfers, {}, kNoLimit, Farness(Position));
 }
 
 std::vector<EnemySelfer*> MonsterRegistry::GetNearestEnemies(Vec2 Position, int HowMany, ExcludedEnemies ExcludeEnemy,

@@ -89,7 +89,8 @@ TEST_F(EnemiesManagerTest, SpecialChancesAreDampedBySpawnsAndByLowerStages) {
     };
     SetStat("GhostChance", 8);
     SetStat("NonNormalMonsterChance", 2);
-    for (const Case each : {Case{9, 9, 0.8f, 8}, {9, 9, 0.2f, 4.5f}, {40, 40, 0.2f, 10}, {7, 9, 1, 0.7f}, {5, 9, 1, 0}}) {
+    for (const Case each :
+         {Case{9, 9, 0.8f, 8}, {9, 9, 0.2f, 4.5f}, {40, 40, 0.2f, 10}, {7, 9, 1, 0.7f}, {5, 9, 1, 0}}) {
         Player().MonstersLevel = each.stage;
         Player().MonstersLevel_MaxReached = each.highest;
         Player().SpecialMonstersPenalty["Ghost"] = each.penalty;
