@@ -18,9 +18,9 @@
 
 #include "progression/archer/character_ui_manager.h"
 
-// #include "progression/automator/automator_function_manager.h"
+#include "progression/automator/automator_function_manager.h"
 
-// #include "progression/automator/automator_ui_manager.h"
+#include "progression/automator/automator_ui_manager.h"
 
 // #include "progression/gems/gems_manager.h"
 
@@ -215,9 +215,9 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<AutomatorBot>().AwakeMe();
 
-    // Manager<AutomatorFunctionManager>().AwakeMe();
+    Manager<AutomatorFunctionManager>().AwakeMe();
 
-    // Manager<AutomatorUIManager>().AwakeMe();
+    Manager<AutomatorUIManager>().AwakeMe();
 
     // if (!IsMobile()) Manager<SkullManager>().AwakeMe();
 

@@ -1,0 +1,137 @@
+#include "progression/well/well_manager.h"
+#include "rules/database_manager.h"
+#include "run/monsters/enemies_manager.h"
+#include "run/monsters/enemy_selfer.h"
+#include "run/run_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kFinalStage = Balance::MaxMonstersLevelInGameBeforeBoss;
+
+class WellTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Unlock("Well");
+    }
+
+    static void SetStage(int stage) { Player().MonstersLevel = Player().MonstersLevel_MaxReached = stage; }
+    static double Drops() { return Player().BalanceOf(Currencies::WellCurrency); }
+
+    static std::map<std::string, double> TotalsOfAllPowers() {
+        std::map<std::string, double> totals;
+        for (const WellInfo* power : DatabaseManager::WellList) {
+            for (const auto& tier : {power->MainStat, power->ExtraStat, power->NextStat}) {
+                for (const auto& stat : tier) totals[stat->VariableName] = PlayerStats().TotalOf(stat->VariableName);
+            }
+        }
+        return totals;
+    }
+
+    // Waits for a monster if the field is empty.
+    void KillOne() {
+        for (int frame = 0; frame < 600 && EnemiesManager::instance->NumberOfAliveEnemies() == 0; ++frame) {
+            game->RunFrames(1);
+        }
+        EnemySelfer* monster = EnemiesManager::instance->GetRandomEnemy();
+        ASSERT_TRUE(monster);
+        monster->TakeDamage(DamageData(monster->myStats.CurrentHealth(), false, "mouse"), true, true, false);
+    }
+};
+
+TEST_F(WellTest, KillsFillItAndItLeavesTheFieldAfterTheRunThatFilledIt) {
+    SetStage(kFinalStage);
+    Player().WellFillCount = 8;
+    Player().WellCurrentExp = Balance::Well_ExpToLevelUp(9) + Balance::Well_ExpToLevelUp(10) - 1;
+    Press("ClickedOnStartRun");
+    KillOne();
+    EXPECT_EQ(Player().WellFillCount, 10);
+    EXPECT_EQ(Drops(), 2);
+    EXPECT_EQ(Player().TotalCurrenciesGained_CurrentRun[Currencies::WellCurrency], 2);
+    EXPECT_NEAR(Player().WellCurrentExp, Balance::Well_EnemyExpDrop(kFinalStage) - 1, 1e-3);
+    EXPECT_EQ(WellManager::instance->WellTrails->Children().size(), 1u);
+
+    Wait(2);
+    EXPECT_TRUE(WellManager::instance->WellGO->IsActive());
+    RunManager::instance->EndRun(false);
+    EXPECT_FALSE(WellManager::instance->WellGO->IsActive());
+}
+
+TEST_F(WellTest, TheLastFillWaitsForTheFinalStage) {
+    const double nearlyFull = 0.96 * Balance::Well_ExpToLevelUp(10);
+    Player().WellFillCount = 9;
+    Player().WellCurrentExp = nearlyFull;
+    SetStage(kFinalStage - 1);
+    WellManager::instance->MonsterDiedGainExp();
+    EXPECT_EQ(Player().WellCurrentExp, nearlyFull);
+    SetStage(kFinalStage);
+    WellManager::instance->MonsterDiedGainExp();
+    EXPECT_GT(Player().WellCurrentExp, nearlyFull);
+}
+
+TEST_F(WellTest, APowerIsBoughtTierByTierAndTheThirdNeedsItsSwitch) {
+    const WellInfo& power = *DatabaseManager::WellDict["Fortune"];
+    const std::string& stat = power.MainStat[0]->VariableName;
+    Give(Currencies::WellCurrency, 20);
+    Press("ClickedOnWellPower", {std::to_string(power.Order)});
+    Press("ClickedOnUpgrade");
+    Press("ClickedOnUpgrade");
+    EXPECT_EQ(PlayerStats().TotalOf(stat), power.MainStatValue[0]);
+    EXPECT_EQ(Drops(), 17);
+    EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
+
+    AddStat("IsUnlockedWellNextLevel", 100);
+    Press("ClickedOnUpgrade");
+    EXPECT_EQ(Drops(), 12);
+    EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
+    const auto totals = TotalsOfAllPowers();
+    Restart();
+    EXPECT_EQ(Player().WellPowerLevels[power.FunctionName], 3);
+    EXPECT_EQ(TotalsOfAllPowers(), totals);
+}
+
+TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
+    AddStat("IsUnlockedWellNextLevel", 100);
+    const auto before = TotalsOfAllPowers();
+    Give(Currencies::WellCurrency, 100);
+    for (const WellInfo* power : DatabaseManager::WellList) {
+        Press("ClickedOnWellPower", {std::to_string(power->Order)});
+        while (CanPress("ClickedOnUpgrade")) Press("ClickedOnUpgrade");
+    }
+    EXPECT_NE(TotalsOfAllPowers(), before);
+    Player().WellFillCount = 7;
+    Player().AzrarLevels["GainWellCurrency"] = 2;
+    SetStage(5);
+
+    EXPECT_FALSE(CanPress("ClickedOnReset"));
+    Give(Currencies::Gold, Balance::EnemyGold(1, true) * 15 * Balance::NumberOfMonstersToUnlock(1));
+    Press("ClickedOnReset");
+    for (const auto& [stat, total] : TotalsOfAllPowers()) EXPECT_NEAR(total, before.at(stat), 1e-4) << stat;
+    EXPECT_EQ(Drops(), 9);
+    EXPECT_EQ(Player().BalanceOf(Currencies::Gold), 0);
+    EXPECT_EQ(Player().MonsterLevelWhenWellReset, 5);
+}
+
+TEST_F(WellTest, TheNinthSlotStartsTheBossRunWhoseHundredthKillEndsTheGame) {
+    SetStage(kFinalStage);
+    AddStat("Timer", 1000);
+    Press("ClickedOnWellPower", {"8"});
+    EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
+
+    Player().WellFillCount = Balance::MaxWellFillCount;
+    Press("ClickedOnWellPower", {"8"});
+    Press("ClickedOnUpgrade");
+    ASSERT_TRUE(RunManager::instance->isRunStarted && RunManager::instance->IsBossRun);
+    for (int kills = 0; kills < Balance::NumberOfBossesRequiredToFinishBossRun; ++kills) {
+        ASSERT_FALSE(Player().isFinishedTheGame) << kills;
+        KillOne();
+    }
+    Wait(60);
+    EXPECT_TRUE(Player().isFinishedTheGame);
+    Press("GoToMainMenu");
+    Restart();
+    EXPECT_EQ(Player().MonstersLevel, kFinalStage + 1);
+}
+
+}  // namespace
