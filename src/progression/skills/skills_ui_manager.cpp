@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "rules/expression_evaluator.h"
@@ -22,7 +23,6 @@ REGISTER_COMPONENT(SkillsUIManager);
 namespace {
 
 constexpr float kIconSide = 45;
-constexpr std::string_view kCurrencyIcon = "<sprite name=LevelPoints>";
 
 constexpr std::pair<std::string_view, const char*> kUnlockAchievements[] = {
     {"LightningChain", "SkillLC"},
@@ -88,8 +88,7 @@ std::string UnlockText(const SkillDetailInfo& skill) {
         const std::string level = std::to_string(skill.UnlockLevel);
         return LocalizerManager::GetTranslatedThenReplaceValues("UnlockableLevel_Text", level);
     }
-    return fmt::format("{}  {}{}", LocalizerManager::GetTranslatedValue("Unlock_Text"), kCurrencyIcon,
-                       skill.UnlockCost);
+    return LocalizerManager::GetTranslatedValue("Unlock_Text") + "  " + PriceText(Currencies::LevelPoints, skill.UnlockCost);
 }
 
 void ShowOffer(const SkillDetailInfo& skill, const Object& panel) {
@@ -210,7 +209,7 @@ void SkillsUIManager::ShowRow(const Panel& panel, int row, bool isShown) const {
     SetText(object, "UpgradeText", stat.GetValueDescText_SingleOrMultipleValues({value}, false));
     SetText(object, "LevelText", fmt::format("{} / {}", level, limit));
     SetText(object, "PurchaseButton/CostText",
-            level < limit ? fmt::format("{}{}", kCurrencyIcon, PriceOf(skill, row))
+            level < limit ? PriceText(Currencies::LevelPoints, PriceOf(skill, row))
                           : LocalizerManager::GetTranslatedValue("Max_Text"));
 }
 

@@ -5,6 +5,7 @@
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
+#include "rules/definition_checks.h"
 #include "rules/projectile_names.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
@@ -18,7 +19,8 @@ using namespace SkillRules;
 namespace {
 
 constexpr float kNearestEnemyReach = 150;
-constexpr std::string_view kBatName = "VampireExpBat_Projectile";
+constexpr const char* kBatName = "VampireExpBat_Projectile";
+constexpr const char* kSkillsWithProcs[] = {"LightningChain", "RainOfArrows", "KnightSlash", "VampireExplosion"};
 
 }  // namespace
 
@@ -45,8 +47,9 @@ SkillsManager::SkillRoutine SkillsManager::RoutineOf(std::string_view name) {
 
 void SkillsManager::AwakeMe() {
     if (!RegisterInstance()) return;
-    VampireExpBat_Projectile = DatabaseManager::ProjectileDict.GetOr(kBatName, nullptr);
-    if (!VampireExpBat_Projectile) throw DataError("ProjectileInfos lacks \"" + std::string(kBatName) + "\"");
+    for (const char* skill : kSkillsWithProcs) RequireRecord(DatabaseManager::SkillDetailDict, "SkillDetailInfos", skill);
+    RequireRecord(DatabaseManager::ProjectileDict, "ProjectileInfos", kBatName);
+    VampireExpBat_Projectile = DatabaseManager::ProjectileDict[kBatName];
     for (const ProjectileInfo* info : DatabaseManager::ProjectileList) {
         const std::string& name = info->functionName;
         const SkillRoutine routine = RoutineOf(name);
