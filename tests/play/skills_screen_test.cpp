@@ -108,7 +108,8 @@ TEST_F(SkillsScreenTest, TheTabGetsABadgeOnlyWhenSomethingIsAffordable) {
     Player().UnlockedSystems[UnlockableSystems::Tree] = true;
     MainMenusManager::instance->CheckButtons();
     Press("ClickedOnButton", {"Tree"});
-    const Object& badge = MainMenusManager::instance->MenuButtons.at(UnlockableSystems::Skills)->Owner().At("Notification");
+    const Object& badge =
+        MainMenusManager::instance->MenuButtons.at(UnlockableSystems::Skills)->Owner().At("Notification");
 
     SkillsUIManager::instance->CheckNotifications_EndRun();
     EXPECT_FALSE(badge.IsActive());

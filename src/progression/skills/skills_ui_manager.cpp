@@ -88,7 +88,8 @@ std::string UnlockText(const SkillDetailInfo& skill) {
         const std::string level = std::to_string(skill.UnlockLevel);
         return LocalizerManager::GetTranslatedThenReplaceValues("UnlockableLevel_Text", level);
     }
-    return LocalizerManager::GetTranslatedValue("Unlock_Text") + "  " + PriceText(Currencies::LevelPoints, skill.UnlockCost);
+    return LocalizerManager::GetTranslatedValue("Unlock_Text") + "  " +
+           PriceText(Currencies::LevelPoints, skill.UnlockCost);
 }
 
 void ShowOffer(const SkillDetailInfo& skill, const Object& panel) {

@@ -47,7 +47,8 @@ SkillsManager::SkillRoutine SkillsManager::RoutineOf(std::string_view name) {
 
 void SkillsManager::AwakeMe() {
     if (!RegisterInstance()) return;
-    for (const char* skill : kSkillsWithProcs) RequireRecord(DatabaseManager::SkillDetailDict, "SkillDetailInfos", skill);
+    for (const char* skill : kSkillsWithProcs)
+        RequireRecord(DatabaseManager::SkillDetailDict, "SkillDetailInfos", skill);
     RequireRecord(DatabaseManager::ProjectileDict, "ProjectileInfos", kBatName);
     VampireExpBat_Projectile = DatabaseManager::ProjectileDict[kBatName];
     for (const ProjectileInfo* info : DatabaseManager::ProjectileList) {
