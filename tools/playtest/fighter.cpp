@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFramesPerDecision = 24;
 constexpr float kAimError = 15;
-constexpr float kMonsterReach = 30;        // how far a monster may stand outside the ring and still be counted on
+constexpr float kMonsterReach = 30;         // how far a monster may stand outside the ring and still be counted on
 constexpr float kDistancePerMonster = 600;  // a crowd this much further away must hold one monster more
 constexpr float kSpecialMonsterWorth = 4;
 

@@ -50,7 +50,8 @@ bool Hand::StepTowards(Vec2 target) {
 }
 
 void Hand::MoveTo(Vec2 target) {
-    while (!StepTowards(target)) {}
+    while (!StepTowards(target)) {
+    }
 }
 
 void Hand::Click(Vec2 target) {
@@ -82,7 +83,8 @@ void Hand::Insist(std::string_view handler, const std::vector<std::string>& argu
         if (Press(handler, arguments)) return;
         Pause(1);
     }
-    throw std::runtime_error(fmt::format("The player is stuck: {}({}) is out of reach", handler, fmt::join(arguments, ", ")));
+    throw std::runtime_error(
+        fmt::format("The player is stuck: {}({}) is out of reach", handler, fmt::join(arguments, ", ")));
 }
 
 bool Hand::BringIntoView(const Object& control) {

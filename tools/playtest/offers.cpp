@@ -116,18 +116,12 @@ MaybeOffer AutomatorFunction(const PlacedControl& control) {
 }
 
 constexpr std::pair<std::string_view, MaybeOffer (*)(const PlacedControl&)> kSellers[] = {
-    {"AzrarSelfer", UpgradeButton},
-    {"TreeNode", Node},
-    {"ClickedOnUnlockSkill", Skill},
-    {"ClickedOnUpgradeSkill", SkillRow},
-    {"ClickedOnLevelStat", ArcherStat},
-    {"ClickedOnLevelCharacter", ArcherLevel},
-    {"ClickedOnUnlock", GemSlot},
-    {"ClickedOnLevel", GemLevel},
-    {"ClickedOnReroll", GemReroll},
-    {"ClickedOnPurchaseSlot", EquipmentSlot},
-    {"ClickedOnWellPower", WellPower},
-    {"ClickedOnLevelAutomator", AutomatorFunction},
+    {"AzrarSelfer", UpgradeButton},     {"TreeNode", Node},
+    {"ClickedOnUnlockSkill", Skill},    {"ClickedOnUpgradeSkill", SkillRow},
+    {"ClickedOnLevelStat", ArcherStat}, {"ClickedOnLevelCharacter", ArcherLevel},
+    {"ClickedOnUnlock", GemSlot},       {"ClickedOnLevel", GemLevel},
+    {"ClickedOnReroll", GemReroll},     {"ClickedOnPurchaseSlot", EquipmentSlot},
+    {"ClickedOnWellPower", WellPower},  {"ClickedOnLevelAutomator", AutomatorFunction},
 };
 
 }  // namespace

@@ -106,7 +106,8 @@ void Shopper::ReadHelp() {
 void Shopper::ChangeEquipment() {
     if (std::ranges::none_of(Player().Inventory, [](const auto& item) { return item.has_value(); })) return;
     OpenTab("Items");
-    while (EquipABetterItem()) {}
+    while (EquipABetterItem()) {
+    }
     hand_.Press("ClickedOnSellAll");
 }
 

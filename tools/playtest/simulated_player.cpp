@@ -64,7 +64,8 @@ StageReport& SimulatedPlayer::CurrentStage() {
 
 void SimulatedPlayer::PlayOneRun() {
     StageReport& stage = CurrentStage();
-    if (stage.runs == kHopelessRuns) throw std::runtime_error(fmt::format("The player is stuck at stage {}", playedStage_));
+    if (stage.runs == kHopelessRuns)
+        throw std::runtime_error(fmt::format("The player is stuck at stage {}", playedStage_));
     StartRun();
     fighter_.Fight();
     NoteRun(stage);
@@ -96,7 +97,8 @@ void SimulatedPlayer::NoteRun(StageReport& stage) {
     const playerData& player = Player();
     if (++stage.runs == 1) stage.firstRunKills = player.TotalMonstersKilled_CurrentRun;
     stage.kills += player.TotalMonstersKilled_CurrentRun;
-    stage.goldInKills += player.TotalCurrenciesGained_CurrentRun[Currencies::Gold] / Balance::EnemyGold(playedStage_, true);
+    stage.goldInKills +=
+        player.TotalCurrenciesGained_CurrentRun[Currencies::Gold] / Balance::EnemyGold(playedStage_, true);
     stage.playerLevel = player.PlayerLevel;
     stage.damageLevel = player.AzrarLevels["Damage"];
 }

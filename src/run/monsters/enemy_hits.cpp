@@ -7,6 +7,7 @@
 #include "run/field/debuff_manager.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
+#include "run/monsters/hit_signal.h"
 #include "run/run_manager.h"
 #include "run/services/floating_numbers_manager.h"
 #include "run/services/fx_manager.h"
@@ -66,8 +67,10 @@ std::optional<double> EnemySelfer::ReceiveHit(const DamageData& hit, bool canHit
     hit.RandomizeDamage();
     MyHealthBar.Show(myStats);
     if (!isMoving) Flinch();
+    const double healthBefore = myStats.CurrentHealth();
     const double excess = LoseHealth(hit.DamageAmount, isForceSound);
     RollInstantKill();
+    OnMonsterHit(hit.additionalInfo, (healthBefore - myStats.CurrentHealth()) / myStats.Health.Value());
     if (myStats.CurrentHealth() >= 1) {
         if (canHitTwice) RollTwiceHit(hit);
     } else {
