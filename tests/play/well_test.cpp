@@ -1,22 +1,20 @@
 #include "progression/well/well_manager.h"
 #include "rules/database_manager.h"
-#include "run/monsters/enemies_manager.h"
-#include "run/monsters/enemy_selfer.h"
-#include "run/run_manager.h"
-#include "support/game_test.h"
+#include "support/battle_test.h"
 
 namespace {
 
+constexpr int kUnlockStage = 30;
 constexpr int kFinalStage = Balance::MaxMonstersLevelInGameBeforeBoss;
 
-class WellTest : public GameTest {
+class WellTest : public BattleTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        BattleTest::SetUp();
+        ReachStage(kUnlockStage);
         Unlock("Well");
     }
 
-    static void SetStage(int stage) { Player().MonstersLevel = Player().MonstersLevel_MaxReached = stage; }
     static double Drops() { return Player().BalanceOf(Currencies::WellCurrency); }
 
     static std::map<std::string, double> TotalsOfAllPowers() {
@@ -31,17 +29,17 @@ protected:
 
     // Waits for a monster if the field is empty.
     void KillOne() {
-        for (int frame = 0; frame < 600 && EnemiesManager::instance->NumberOfAliveEnemies() == 0; ++frame) {
+        for (int frame = 0; frame < 600 && Enemies().NumberOfAliveEnemies() == 0; ++frame) {
             game->RunFrames(1);
         }
-        EnemySelfer* monster = EnemiesManager::instance->GetRandomEnemy();
+        EnemySelfer* monster = Enemies().GetRandomEnemy();
         ASSERT_TRUE(monster);
-        monster->TakeDamage(DamageData(monster->myStats.CurrentHealth(), false, "mouse"), true, true, false);
+        Kill(*monster);
     }
 };
 
 TEST_F(WellTest, KillsFillItAndItLeavesTheFieldAfterTheRunThatFilledIt) {
-    SetStage(kFinalStage);
+    ReachStage(kFinalStage);
     Player().WellFillCount = 8;
     Player().WellCurrentExp = Balance::Well_ExpToLevelUp(9) + Balance::Well_ExpToLevelUp(10) - 1;
     Press("ClickedOnStartRun");
@@ -54,7 +52,7 @@ TEST_F(WellTest, KillsFillItAndItLeavesTheFieldAfterTheRunThatFilledIt) {
 
     Wait(2);
     EXPECT_TRUE(WellManager::instance->WellGO->IsActive());
-    RunManager::instance->EndRun(false);
+    Battle().EndRun(false);
     EXPECT_FALSE(WellManager::instance->WellGO->IsActive());
 }
 
@@ -62,10 +60,10 @@ TEST_F(WellTest, TheLastFillWaitsForTheFinalStage) {
     const double nearlyFull = 0.96 * Balance::Well_ExpToLevelUp(10);
     Player().WellFillCount = 9;
     Player().WellCurrentExp = nearlyFull;
-    SetStage(kFinalStage - 1);
+    ReachStage(kFinalStage - 1);
     WellManager::instance->MonsterDiedGainExp();
     EXPECT_EQ(Player().WellCurrentExp, nearlyFull);
-    SetStage(kFinalStage);
+    ReachStage(kFinalStage);
     WellManager::instance->MonsterDiedGainExp();
     EXPECT_GT(Player().WellCurrentExp, nearlyFull);
 }
@@ -102,10 +100,11 @@ TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
     EXPECT_NE(TotalsOfAllPowers(), before);
     Player().WellFillCount = 7;
     Player().AzrarLevels["GainWellCurrency"] = 2;
-    SetStage(5);
+    ReachStage(5);
 
     EXPECT_FALSE(CanPress("ClickedOnReset"));
-    Give(Currencies::Gold, Balance::EnemyGold(1, true) * 15 * Balance::NumberOfMonstersToUnlock(1));
+    Give(Currencies::Gold,
+         Balance::EnemyGold(kUnlockStage, true) * (15.0 * Balance::NumberOfMonstersToUnlock(kUnlockStage)));
     Press("ClickedOnReset");
     for (const auto& [stat, total] : TotalsOfAllPowers()) EXPECT_NEAR(total, before.at(stat), 1e-4) << stat;
     EXPECT_EQ(Drops(), 9);
@@ -114,7 +113,7 @@ TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
 }
 
 TEST_F(WellTest, TheNinthSlotStartsTheBossRunWhoseHundredthKillEndsTheGame) {
-    SetStage(kFinalStage);
+    ReachStage(kFinalStage);
     AddStat("Timer", 1000);
     Press("ClickedOnWellPower", {"8"});
     EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
@@ -122,7 +121,7 @@ TEST_F(WellTest, TheNinthSlotStartsTheBossRunWhoseHundredthKillEndsTheGame) {
     Player().WellFillCount = Balance::MaxWellFillCount;
     Press("ClickedOnWellPower", {"8"});
     Press("ClickedOnUpgrade");
-    ASSERT_TRUE(RunManager::instance->isRunStarted && RunManager::instance->IsBossRun);
+    ASSERT_TRUE(Battle().isRunStarted && Battle().IsBossRun);
     for (int kills = 0; kills < Balance::NumberOfBossesRequiredToFinishBossRun; ++kills) {
         ASSERT_FALSE(Player().isFinishedTheGame) << kills;
         KillOne();
