@@ -65,11 +65,11 @@ void SetText(const Object& card, std::string_view label, std::string_view text) 
 
 void ShinyEntry::Redraw(const ShinyEntryColors& colors) const {
     const int count = Player().ShinyCounts[shiny_.FunctionName];
-    Image& icon = card_->At("MonsterIcon").Require<Image>();
+    Image& icon = card_->At("Portrait/MonsterIcon").Require<Image>();
     icon.sprite = shiny_.Icon;
     icon.color = count > 0 ? colors.UnlockedColor : colors.LockedColor;
     FunctionsNeeded::ConstrainImageSize(icon.Owner(), icon, kIconHeight, kIconWidth);
-    card_->At("Shadow").SetActive(count > 0);
+    card_->At("Portrait/Shadow").SetActive(count > 0);
     card_->At("Highlighter").SetActive(ShinyChoice::FarmedShiny() == &shiny_);
     count > 0 ? ShowFound(count, colors) : ShowUnknown();
 }
@@ -82,8 +82,8 @@ void ShinyEntry::ShowFound(int count, const ShinyEntryColors& colors) const {
     if (shiny_.MainStat)
         SetText(*card_, "DescText",
                 (shiny_.isSlimeShiny ? SlimeDescription : ArmoredDescription)(shiny_, count, colors));
-    card_->At("Shadow").SetSize(shiny_.Shadow_Size);
-    card_->At("Shadow").SetAnchoredPosition(shiny_.Shadow_Pos);
+    card_->At("Portrait/Shadow").SetSize(shiny_.Shadow_Size);
+    card_->At("Portrait/Shadow").SetAnchoredPosition(shiny_.Shadow_Pos);
 }
 
 void ShinyEntry::ShowUnknown() const {
