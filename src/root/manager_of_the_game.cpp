@@ -22,9 +22,9 @@
 
 #include "progression/automator/automator_ui_manager.h"
 
-// #include "progression/gems/gems_manager.h"
+#include "progression/gems/gems_manager.h"
 
-// #include "progression/items/inventory_manager.h"
+#include "progression/items/inventory_manager.h"
 
 #include "progression/skills/skills_ui_manager.h"
 
@@ -58,7 +58,7 @@
 
 #include "run/services/fx_manager.h"
 
-// #include "run/shinies/shiny_manager.h"
+#include "run/shinies/shiny_manager.h"
 
 #include "run/skills/skill_bars_manager.h"
 
@@ -189,13 +189,13 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<FXManager>().AwakeMe();
 
-    // Manager<ShinyManager>().AwakeMe();
+    Manager<ShinyManager>().AwakeMe();
 
     Manager<SkillsUIManager>().AwakeMe();
 
     Manager<SkillBarsManager>().AwakeMe();
 
-    // Manager<InventoryManager>().AwakeMe();
+    Manager<InventoryManager>().AwakeMe();
 
     Manager<GroundClickableManager>().AwakeMe();
 
@@ -203,7 +203,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<TowersManager>().AwakeMe();
 
-    // Manager<GemsManager>().AwakeMe();
+    Manager<GemsManager>().AwakeMe();
 
     Manager<DebuffManager>().AwakeMe();
 

@@ -15,6 +15,10 @@
 #include "rules/balance.h"
 #include "rules/expression_evaluator.h"
 #include "rules/hooks.h"
+#include "run/field/ground_clickable_manager.h"
+#include "run/monsters/enemies_manager.h"
+#include "run/monsters/enemy_selfer.h"
+#include "run/run_manager.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -61,7 +65,11 @@ void Focus(Call& call) {
 // --- Looking
 
 void Status(Call& call) {
-    call.answer.update({{"MonstersLevel", Player().MonstersLevel},
+    const RunManager& run = *RunManager::instance;
+    call.answer.update({{"isRunStarted", run.isRunStarted},
+                        {"IsBossRun", run.IsBossRun},
+                        {"CurrentTimer", NumberJson(run.CurrentTimer)},
+                        {"MonstersLevel", Player().MonstersLevel},
                         {"MonstersLevel_MaxReached", Player().MonstersLevel_MaxReached},
                         {"isFinishedTheGame", Player().isFinishedTheGame},
                         {"objects", call.game.GetScene().ObjectCount()},
@@ -88,6 +96,25 @@ void Labels(Call& call) {
     for (const auto& [path, text, fits, missingGlyphs] : call.game.Labels()) {
         labels.push_back({{"path", path}, {"text", text}, {"fits", fits}, {"missingGlyphs", missingGlyphs}});
     }
+}
+
+Json BountyJson() {
+    const GroundClickableManager& bounties = *GroundClickableManager::instance;
+    if (bounties.isCurrentClickableTaken || !bounties.CurrentClickableGO) return nullptr;
+    const Vec2 position = bounties.CurrentClickableGO->Position();
+    return {{"x", position.x}, {"y", position.y}};
+}
+
+void Field(Call& call) {
+    Json& monsters = call.answer["monsters"] = Json::array();
+    for (const EnemySelfer* monster : EnemiesManager::instance->AliveEnemies_Selfers.Values()) {
+        const Vec2 position = monster->GetPosition(false, false);
+        monsters.push_back({{"x", position.x},
+                            {"y", position.y},
+                            {"kind", EnumName(monster->enemyType)},
+                            {"health", NumberJson(monster->myStats.CurrentHealth())}});
+    }
+    call.answer["bounty"] = BountyJson();
 }
 
 // --- Setting up and probing
@@ -143,9 +170,11 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"status", Status},
     {"controls", Controls},
     {"labels", Labels},
+    {"field", Field},
     {"record", [](Call& call) { call.answer["record"] = Json::parse(WriteSaveText(Player())); }},
     {"shot", [](Call& call) { call.game.Screenshot(call.arguments.Rest()); }},
     {"stat", Stat},
+    {"stage", [](Call& call) { HeadlessGame::JumpToStage(call.arguments.Integer()); }},
     {"give", Give},
     {"unlock", [](Call& call) { HeadlessGame::Unlock(call.arguments.Word()); }},
     {"save", [](Call&) { SaveLoadManager::instance->Save(); }},

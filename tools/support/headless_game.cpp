@@ -12,6 +12,7 @@
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "shell/tutorial_manager.h"
+#include "shell/ui_manager.h"
 
 namespace {
 
@@ -123,6 +124,15 @@ void HeadlessGame::Unlock(const std::string& name) {
     upgrades.ApplySpecialAzrar(*upgrade);
     upgrades.OnAzrarUnlocked();
     TutorialManager::instance->CancelInvokes();
+}
+
+void HeadlessGame::JumpToStage(int stage) {
+    if (stage < 1 || stage > Balance::MaxMonstersLevelInGame) throw std::invalid_argument("There is no such stage");
+    Player().MonstersLevel = Player().MonstersLevel_MaxReached = stage;
+    if (stage > Balance::MaxMonstersLevelInGameBeforeBoss)
+        Player().isFinishedTheGame = Player().isUnlockedEndless = true;
+    UIManager::instance->ManagePlayMonsterLevelTextAndButtons();
+    AzrarManager::instance->CheckAzrarUnlocks(false);
 }
 
 std::vector<HeadlessGame::ShownLabel> HeadlessGame::Labels() {

@@ -58,6 +58,8 @@ public:
     // Grants the special upgrade of that name (a member of UnlockableSystems, or "Automator") without its price, its
     // conditions or the help page that follows a purchase. Does nothing the second time; throws on any other name.
     static void Unlock(const std::string& name);
+    // Makes it the selected stage and the highest reached; past the boss run, the game counts as finished.
+    static void JumpToStage(int stage);
 
     std::vector<ShownLabel> Labels();
     void Screenshot(const std::string& file);

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "progression/gems/gem_values.h"
 #include "progression/stat_line.h"
-#include "root/helpers/number_text.h"
+#include "root/helpers/price_text.h"
 #include "root/save/gem_saved_data.h"
 #include "rules/database_manager.h"
 #include "rules/localizer_manager.h"
@@ -16,7 +16,7 @@
 namespace {
 
 std::string WithPrice(const std::string& text, double price) {
-    return text + "\n<sprite name=GemCurrency>" + MyExtensions::ToReadable(price);
+    return text + "\n" + PriceText(Currencies::GemCurrency, price);
 }
 
 // Levels that are not bought yet are faded.
@@ -54,7 +54,7 @@ Label& GemSlotView::Text(std::string_view path) const {
 void GemSlotView::ShowLocked(int price) const {
     slot_->At("Lock").SetActive(true);
     slot_->At("Unlocked").SetActive(false);
-    Text("Lock/UnlockButton/CostText").SetText(fmt::format("<sprite name=GemCurrency>{}", price));
+    Text("Lock/UnlockButton/CostText").SetText(PriceText(Currencies::GemCurrency, price));
 }
 
 void GemSlotView::ShowGem(const GemSavedData& gem, SpriteRef icon, int levelLimit, std::optional<double> levelPrice,

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "root/helpers/number_text.h"
+#include "root/helpers/price_text.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
@@ -67,10 +67,10 @@ void InventoryManager::WireInventory() {
 void InventoryManager::WireEquipment() {
     for (Object* slot : SlotObjects(*equipmentParent, kNumberOfEquipmentSlots)) {
         const int slotID = slot->SiblingIndex();
-        const std::string price = MyExtensions::ToReadable(Balance::EquipmentUnlockCost[slotID]);
+        const std::string price = PriceText(Currencies::Gold, Balance::EquipmentUnlockCost[slotID]);
         equipmentViews_.emplace_back(*slot, IconSize_Equipment);
         slot->Require<Button>().onClick = Action(this, "ClickedOnSlot", false, slotID);
-        slot->At("PurchaseButton/CostText").Require<Label>().SetText("<sprite name=Gold>" + price);
+        slot->At("PurchaseButton/CostText").Require<Label>().SetText(price);
         purchaseButtons_.emplace_back(slot->At("PurchaseButton").Require<Button>());
         purchaseButtons_.back()->onClick = Action(this, "ClickedOnPurchaseSlot", slotID);
         UpdateSlot(false, slotID);

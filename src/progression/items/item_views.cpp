@@ -8,7 +8,7 @@
 #include "progression/stat_line.h"
 #include "root/helpers/color_tags.h"
 #include "root/helpers/interface_helpers.h"
-#include "root/helpers/number_text.h"
+#include "root/helpers/price_text.h"
 #include "root/save/saved_item_data.h"
 #include "rules/database_manager.h"
 #include "rules/localizer_manager.h"
@@ -67,7 +67,7 @@ void ItemDetailsView::Show(const SavedItemData& item, const ItemLook& look, bool
     DetailsArea_RarityText->SetText(
         MyExtensions::ToColored(text(fmt::format("{}_Text", EnumName(item.rarity))), look.textColor));
     DetailsArea_EquipUnEquipButtonText->SetText(text(isInventory ? "Equip_Text" : "Unequip_Text"));
-    DetailsArea_SellCostText->SetText(text("Sell_Text") + " <sprite name=Gold>" + MyExtensions::ToReadable(price));
+    DetailsArea_SellCostText->SetText(text("Sell_Text") + " " + PriceText(Currencies::Gold, price));
 }
 
 void ItemDetailsView::ShowStats(const SavedItemData& item) const {

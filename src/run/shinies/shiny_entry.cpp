@@ -8,9 +8,9 @@
 #include "root/helpers/color_tags.h"
 #include "root/helpers/interface_helpers.h"
 #include "root/save/player_data.h"
+#include "rules/definitions/shiny_info.h"
 #include "rules/expression_evaluator.h"
 #include "rules/localizer_manager.h"
-#include "run/shinies/shiny_choice.h"
 #include "shell/animators/breather.h"
 
 namespace {
@@ -21,6 +21,10 @@ using MyExtensions::ToColored;
 constexpr std::string_view kUnknown = "? ? ?";
 constexpr float kIconHeight = 75;
 constexpr float kIconWidth = 250;
+
+bool IsFarmed(const ShinyInfo& shiny) {
+    return PlayerStats().Well_ShinyCanBeChosenToFarm.IsOn() && Player().SelectedShiny == shiny.FunctionName;
+}
 
 std::string Line(const StatInfo& stat, double value) {
     return stat.GetValueDescText_SingleOrMultipleValues({value}, false);
@@ -37,8 +41,7 @@ std::string ExtraLine(const std::string& line, int count, int unlockCount, const
 std::string SlimeDescription(const ShinyInfo& shiny, int count, const ShinyEntryColors& colors) {
     const std::string text = Line(*shiny.MainStat, Evaluate(shiny.MainStatValueEquation, count));
     if (!shiny.ExtraStat) return text;
-    const double boost =
-        ShinyChoice::FarmedShiny() == &shiny ? PlayerStats().Well_ChosenShinyEffectMultiplier.Value() : 1;
+    const double boost = IsFarmed(shiny) ? PlayerStats().Well_ChosenShinyEffectMultiplier.Value() : 1;
     const std::string extra = Line(*shiny.ExtraStat, Evaluate(shiny.ExtraStatValueEquation, 1) * boost);
     return text + "\n\n" + ExtraLine(extra, count, shiny.ExtraStatUnlockCount, colors);
 }
@@ -70,7 +73,7 @@ void ShinyEntry::Redraw(const ShinyEntryColors& colors) const {
     icon.color = count > 0 ? colors.UnlockedColor : colors.LockedColor;
     FunctionsNeeded::ConstrainImageSize(icon.Owner(), icon, kIconHeight, kIconWidth);
     card_->At("Portrait/Shadow").SetActive(count > 0);
-    card_->At("Highlighter").SetActive(ShinyChoice::FarmedShiny() == &shiny_);
+    card_->At("Highlighter").SetActive(IsFarmed(shiny_));
     count > 0 ? ShowFound(count, colors) : ShowUnknown();
 }
 

@@ -9,10 +9,10 @@
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
+#include "rules/definition_checks.h"
 #include "rules/expression_evaluator.h"
 #include "rules/hooks.h"
 #include "run/services/fx_manager.h"
-#include "run/shinies/shiny_choice.h"
 #include "shell/animators/on_hover_ui.h"
 #include "shell/main_menus_manager.h"
 
@@ -23,6 +23,7 @@ namespace {
 using ExpressionEvaluator::Evaluate;
 
 constexpr int kTestLevels = 100;
+constexpr std::array kShiniesNamedByRules{"Grass", "Fire", "Bird", "Lightning", "Angel", "Evil"};
 
 int& CountOf(const ShinyInfo& shiny) {
     return Player().ShinyCounts[shiny.FunctionName];
@@ -83,7 +84,7 @@ void RescaleSlimeExtra(const ShinyInfo& shiny, double from, double to) {
 
 void ShinyManager::AwakeMe() {
     RegisterInstance();
-    ShinyChoice::CheckNamedShinies();
+    for (const char* name : kShiniesNamedByRules) RequireRecord(DatabaseManager::ShinyDict, "ShinyInfos", name);
     FillHooks();
     WireShinyChildren(*ShinyUIParent, true);
     WireShinyChildren(*ArmoredShinyUIParent, false);
