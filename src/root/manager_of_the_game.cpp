@@ -28,7 +28,7 @@
 
 #include "progression/skills/skills_ui_manager.h"
 
-// #include "progression/skull/skull_manager.h"
+#include "progression/skull/skull_manager.h"
 
 #include "progression/upgrades/azrar_manager.h"
 
@@ -219,7 +219,7 @@ void ManagerOfTheGame::AwakeManagers() {
 
     Manager<AutomatorUIManager>().AwakeMe();
 
-    // if (!IsMobile()) Manager<SkullManager>().AwakeMe();
+    if (!IsMobile()) Manager<SkullManager>().AwakeMe();
 
     Manager<LoggingManager>().AwakeMe();
 

@@ -46,6 +46,7 @@ void DrawQueue::Visit(const Object& object, Inherited inherited) {
     Enqueue(firstEntry, inherited);
     if (clips) {
         const Rect rect = object.WorldRect();
+        if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
         inherited.clip = {glm::max(inherited.clip.min, rect.min), glm::min(inherited.clip.max, rect.max)};
     }
     for (const Object* child : object.Children()) {

@@ -12,6 +12,10 @@ void ZoomContent::ResetPanZoom() {
 
 void ZoomContent::Awake() {
     if (!target) target = Owner();
+    RememberRestingView();
+}
+
+void ZoomContent::RememberRestingView() {
     initialScale_ = target->Scale();
     initialPosition_ = target->LocalPosition();
 }

@@ -32,6 +32,10 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
 
+protected:
+    // Makes the present view the one to which a reset returns.
+    void RememberRestingView();
+
 private:
     Vec2 initialScale_{1, 1};
     Vec2 initialPosition_{0, 0};
