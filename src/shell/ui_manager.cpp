@@ -19,6 +19,7 @@
 #include "shell/objective.h"
 #include "shell/settings_manager.h"
 #include "shell/stats_summary.h"
+#include "shell/tooltip_controller.h"
 
 REGISTER_COMPONENT(UIManager);
 

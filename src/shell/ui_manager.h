@@ -38,6 +38,7 @@ public:
     Handle<TooltipController> GlobalTooltip;
 
     void Fields(auto& field) {
+        field("GlobalTooltip", GlobalTooltip);
         field("GoldText", GoldText);
         field("EndOfRun_TotalCurrencies", EndOfRun_TotalCurrencies);
         field("RunEndPanel", RunEndPanel);

@@ -71,7 +71,8 @@ void SkullManager::UpdateSkullVisuals() {
 
 void SkullManager::ShowSkullTooltip() {
     if (!SharedTooltip() || !SkullImage) return;
-    SharedTooltip()->ShowTooltip(BuildSkullTooltipText(), SkullImage->Owner().Position(), kTooltipHeight, kTooltipAnchor);
+    SharedTooltip()->ShowTooltip(BuildSkullTooltipText(), SkullImage->Owner().Position(), kTooltipHeight,
+                                 kTooltipAnchor);
 }
 
 void SkullManager::HideSkullTooltip() {

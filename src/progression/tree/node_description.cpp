@@ -61,14 +61,14 @@ std::string Effects(const TreeNodeInfo& node, int level) {
 }
 
 std::string Costs(const TreeNodeInfo& node, const TreeState& rules, Color affordable, Color unaffordable) {
-    if (rules.GetNodeLevel(&node) >= node.NodeMaxLevel) return MyExtensions::ToColored(Translated("Max_Text"), affordable);
+    if (rules.GetNodeLevel(&node) >= node.NodeMaxLevel)
+        return MyExtensions::ToColored(Translated("Max_Text"), affordable);
 
     const std::vector<double> costs = rules.CostsOfNextLevel(&node);
     const Affordability wallet = rules.IsHaveEnoughCurrenciesToPurchase(&node, false);
     std::vector<std::string> prices;
     for (std::size_t i = 0; i < costs.size(); ++i) {
-        const std::string price =
-PriceText(node.NodeCostCurrencies[i], costs[i]);
+        const std::string price = PriceText(node.NodeCostCurrencies[i], costs[i]);
         prices.push_back(MyExtensions::ToColored(price, wallet.isAffordable[i] ? affordable : unaffordable));
     }
     return fmt::format("{}", fmt::join(prices, "   "));

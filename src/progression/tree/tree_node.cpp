@@ -51,7 +51,8 @@ void TreeNode::ShowProgress(int level, bool isPurchasable, Color color) {
 }
 
 void TreeNode::UpdateTooltip() {
-    if (isHovering_) treeCreator_->tooltip->ShowTooltip(nodeInfo_, Owner().Position(), TooltipController::kHeightOverNode);
+    if (isHovering_)
+        treeCreator_->tooltip->ShowTooltip(nodeInfo_, Owner().Position(), TooltipController::kHeightOverNode);
 }
 
 ControlCall TreeNode::DescribeCall() const {
