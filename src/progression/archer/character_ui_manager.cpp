@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "rules/expression_evaluator.h"
@@ -20,7 +21,6 @@ REGISTER_COMPONENT(CharacterUIManager);
 namespace {
 
 constexpr Currencies kCurrency = Currencies::CharacterCurrency;
-const std::string kCurrencyIcon = "<sprite name=CharacterCurrency>";
 
 // Chances of which each full hundred is one certain extra.
 constexpr std::string_view kCountedStats[] = {"Archer_Bounce", "Archer_Pierce", "Archer_Chain",
@@ -92,7 +92,7 @@ std::string LevelTextOf(const CharacterStatInfo& stat) {
 
 std::string CostTextOf(const CharacterStatInfo& stat) {
     if (IsMaxed(stat)) return LocalizerManager::GetTranslatedValue("Max_Text");
-    return kCurrencyIcon + MyExtensions::ToReadable(NextCost(stat));
+    return PriceText(kCurrency, NextCost(stat));
 }
 
 void ShowLock(const Object& row, bool isLocked) {
@@ -194,7 +194,7 @@ void CharacterUIManager::ManageAllLevelStatButtons() {
 void CharacterUIManager::ManageLevelCharacterText() {
     if (IsArcherMaxed()) return LevelCharacterText->SetText(LocalizerManager::GetTranslatedValue("Max_Text"));
     const std::string level = LocalizerManager::GetTranslatedValue("Lv_Text") + std::to_string(Player().CharacterLevel);
-    LevelCharacterText->SetText(level + "\n" + kCurrencyIcon + std::to_string(NextArcherCost()));
+    LevelCharacterText->SetText(level + "\n<sprite name=CharacterCurrency>" + std::to_string(NextArcherCost()));
 }
 
 void CharacterUIManager::UpdateDamageText() {
