@@ -6,7 +6,7 @@ class ArcherTest : public ShootingTest {
 protected:
     void SetUp() override {
         ShootingTest::SetUp();
-        Unlock(UnlockableSystems::Heroes);
+        Player().UnlockedSystems[UnlockableSystems::Heroes] = true;
     }
 
     static CharacterSelfer& Archer() { return *Battle().TheCharacter; }
@@ -22,7 +22,7 @@ TEST_F(ArcherTest, KillsOnHisOwnOnceUnlocked) {
     Battle().EndRun(true);
     Wait(2);
 
-    Unlock(UnlockableSystems::Heroes);
+    Player().UnlockedSystems[UnlockableSystems::Heroes] = true;
     StartRun();
     Wait(10);
     EXPECT_GE(Kills(), 8);

@@ -236,3 +236,13 @@ TEST_F(ProjectileTest, EveryShippedKindHurtsAndNamesItsOwnDefinition) {
         Enemies().DeSpawnAllEnemies();
     }
 }
+
+TEST_F(ProjectileTest, ATowerAtTheBackOfTheFieldStandsInsideTheWalls) {
+    const EnemySelfer& dummy = PlaceDummy({0, 250});
+    TowersManager::instance->CreateARandomTower("TowerQuick");
+    TowerSelfer& tower = *TowersManager::instance->AliveTowers.at(0);
+    tower.Owner().SetPosition(Enemies().Trapezoid_TopLeft);
+    tower.BuildTower();
+    Wait(tower.AttackInterval() + 2);
+    EXPECT_GT(DamageTo(dummy), 0);
+}
