@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "progression/skills/skills_ui_manager.h"
 #include "rules/database_manager.h"
 #include "rules/expression_evaluator.h"
