@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(ArcherScreenTest, BuysStatsAndLevelsByPointerAlsoAfterARestart) {
-    const CharacterStatInfo& stat = First();
     for (const int level : {1, 2}) {
+        const CharacterStatInfo& stat = First();
         const double statBefore = PlayerStats().TotalOf(stat.Stat->VariableName);
         EXPECT_FALSE(CanBuy(stat));
         Fund(Screen().EvaluateCost(stat, level));
@@ -46,10 +46,10 @@ TEST_F(ArcherScreenTest, BuysStatsAndLevelsByPointerAlsoAfterARestart) {
 
         Restart();
         Press("ClickedOnButton", {"Heroes"});
-        EXPECT_EQ(PlayerStats().TotalOf(stat.Stat->VariableName), statAfter);
+        EXPECT_EQ(PlayerStats().TotalOf(First().Stat->VariableName), statAfter);
         EXPECT_FLOAT_EQ(PlayerStats().Archer_DamageMultiplier.Value(),
                         Balance::BaseArcher_DamageMultiplier * (1 + level * 0.1f));
-        EXPECT_TRUE(IsShown(std::to_string(level) + "/" + std::to_string(stat.MaxLevel)));
+        EXPECT_TRUE(IsShown(std::to_string(level) + "/" + std::to_string(First().MaxLevel)));
     }
 }
 

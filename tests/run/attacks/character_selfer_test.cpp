@@ -56,7 +56,8 @@ TEST_F(ArcherTest, AnAttackLastsOnePeriodAtAnySpeed) {
         const EnemySelfer& dummy = PlaceDummy({500, 0});
         Wait(20);
         const double factor = PlayerStats().Archer_DamageMultiplier.Value();
-        const double arrows = DamageTo(dummy) / PlayerStats().DamageCalculation("Archer_Normal", "damage1", factor).DamageAmount;
+        const double arrows =
+            DamageTo(dummy) / PlayerStats().DamageCalculation("Archer_Normal", "damage1", factor).DamageAmount;
         // Each cycle is rounded up to whole frames.
         EXPECT_NEAR(arrows / 20, perSecond, perSecond * 0.1);
         Battle().EndRun(true);
