@@ -9,6 +9,7 @@
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
+#include "run/combat_rolls.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/player_manager.h"
 #include "run/run_manager.h"
@@ -62,8 +63,7 @@ double RollKillGold(EnemyType type, bool isDebuffed) {
     double gold = Balance::EnemyGold(Player().MonstersLevel, false) * stats.GoldGained.Value();
     if (type == EnemyType::TreasureChest) gold *= stats.TreasureGoldMultiplier.Value();
     if (isDebuffed) gold *= stats.Debuff_GoldMultiplier.Value();
-    if (IsHappened(stats.ChanceToManyXGoldGained.Value())) gold *= Balance::XAmountToManyXGoldGained;
-    gold *= std::pow(3.0, FunctionsNeeded::IsHappened_Over100Things(stats.ChanceForTripleGoldDrop.Value()));
+    gold = RollLuckyGold(gold);
     if (AutomatorFunctionManager::IsAutomatorActive) gold *= stats.Automator_AFKGoldMultiplier.Value();
     return gold;
 }

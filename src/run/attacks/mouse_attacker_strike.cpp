@@ -1,3 +1,5 @@
+// The part of MouseAttacker that lands a strike.
+
 #include <climits>
 
 #include "root/helpers/chance.h"
@@ -6,6 +8,7 @@
 #include "rules/balance.h"
 #include "run/attacks/mouse_attacker.h"
 #include "run/automator_bot.h"
+#include "run/combat_rolls.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
@@ -14,7 +17,6 @@
 
 namespace {
 
-constexpr float kFirstStageTwiceChance = 25;
 constexpr float kSecondHitDelay = 0.2f;
 constexpr float kPauseBetweenHits = 0.1f;
 constexpr std::size_t kMostTargetsForPauses = 4;
@@ -23,17 +25,7 @@ constexpr float kVolleyPush = 50;
 constexpr float kHitEffectSeconds = 2;
 constexpr float kShockwaveSeconds = 0.5f;
 
-struct SoundChance {
-    int belowVolleys;
-    float chance;
-};
-constexpr SoundChance kChanceToPlayHitSound[] = {{30, 100}, {100, 65}, {200, 40}, {INT_MAX, 25}};
-
-// A player who buys the upgrade on the first stage should see it at work.
-float TwiceHitChance() {
-    const float chance = PlayerStats().ChanceForTwiceHits.Value();
-    return Player().MonstersLevel == 1 && chance > 1 ? kFirstStageTwiceChance : chance;
-}
+constexpr SoundThinning kChanceToPlayHitSound[] = {{30, 100}, {100, 65}, {200, 40}, {INT_MAX, 25}};
 
 DamageData StrikeDamage(bool isRaged) {
     const PlayerStatsData& stats = PlayerStats();
@@ -63,7 +55,7 @@ MouseAttacker::Strike MouseAttacker::BeginStrike(int index) const {
     const std::vector<EnemySelfer*> targets = EnemiesManager::instance->GetEnemiesInCircle(center, radius, -1);
     Strike strike{.targets = {targets.begin(), targets.end()},
                   .isRaged = area.isRaged,
-                  .isTwice = FunctionsNeeded::IsHappened(TwiceHitChance()),
+                  .isTwice = RollSecondHit(),
                   .hit = StrikeDamage(area.isRaged),
                   .isShowEffect = FunctionsNeeded::IsHappened(Player().EffectsAmount) || isPointer,
                   .isForceSound = isPointer};
@@ -121,8 +113,5 @@ void MouseAttacker::FireVolley(Vec2 from, Vec2 target, bool isRaged) const {
 }
 
 bool MouseAttacker::isPlayHitSound() const {
-    for (const auto& [belowVolleys, chance] : kChanceToPlayHitSound) {
-        if (HowManyTimesHitSoundPlayed < belowVolleys) return FunctionsNeeded::IsHappened(chance);
-    }
-    return false;
+    return RollThinnedSound(kChanceToPlayHitSound, HowManyTimesHitSoundPlayed);
 }

@@ -149,7 +149,10 @@ void TowerSelfer::ShootCircle(Vec2 origin) {
     const int count = PlayerStats().NumberOfProjectilesOfCircle.Value();
     for (int i = 0; i < count; ++i) {
         const float degrees = 360 / static_cast<float>(count) * static_cast<float>(i);
-        FireOne(origin + UnitVector(degrees * kDegToRad) * kOrbitRadius, origin, 0);
+        const Vec2 outward = UnitVector(degrees * kDegToRad);
+        // Past the throttle, which would leave a gap in a large ring for the rest of the run.
+        ProjectilesManager::instance->FireSingleProjectile(origin + outward * kOrbitRadius, origin, -outward,
+                                                           myInfo->projectileInfo, true, 1, this);
         ++ProjectilesFired;
     }
     TowerBursts::CircularBurst(*towerRenderer_, origin);
@@ -167,15 +170,15 @@ void TowerSelfer::ShootPierce(Vec2 origin) {
     const EnemySelfer* target = EnemiesManager::instance->GetFarthestEnemy(origin, {}, false);
     if (!target) return;
     const Vec2 reach = Normalized(target->GetPosition(false, false) - origin) * kPierceReach;
-    FireOne(origin, origin + reach, kShotPush);
+    FireOne(origin, origin + reach);
     if (FunctionsNeeded::IsHappened(static_cast<float>(PlayerStats().TowerPierce_ChanceToFireBehind.Value())))
-        FireOne(origin, origin - reach, kShotPush);
+        FireOne(origin, origin - reach);
 }
 
 void TowerSelfer::ShootQuick(Vec2 origin) {
     RaiseFiringDust();
     const EnemySelfer* target = EnemiesManager::instance->GetNearestEnemy(origin, kQuickRange, {}, false);
-    if (target) FireOne(origin, target->GetPosition(false, false), kShotPush);
+    if (target) FireOne(origin, target->GetPosition(false, false));
 }
 
 void TowerSelfer::RaiseFiringDust() const {
@@ -184,7 +187,7 @@ void TowerSelfer::RaiseFiringDust() const {
         effects.PlaySound("TowerFireSound", true);
 }
 
-void TowerSelfer::FireOne(Vec2 from, Vec2 target, float push) {
+void TowerSelfer::FireOne(Vec2 from, Vec2 target) {
     ProjectilesManager::instance->FireProjectile(from, target, myInfo->projectileInfo, MultipleProjectileFormation::GMP,
-                                                 1, push, true, this);
+                                                 1, kShotPush, true, this);
 }

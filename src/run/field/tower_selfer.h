@@ -43,7 +43,7 @@ private:
     void ShootPierce(Vec2 origin);
     void ShootQuick(Vec2 origin);
     void RaiseFiringDust() const;
-    void FireOne(Vec2 from, Vec2 target, float push);
+    void FireOne(Vec2 from, Vec2 target);
 
     Handle<SpriteRenderer> towerRenderer_;
     Handle<Object> firePoint_, myGFXTrans_, buildCanvas_, highlightGO_;

@@ -4,6 +4,7 @@
 #include "root/helpers/chance.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
+#include "run/combat_rolls.h"
 #include "run/field/debuff_manager.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
@@ -17,15 +18,10 @@ namespace {
 using FunctionsNeeded::IsHappened;
 
 constexpr float kSecondHitDelay = 0.2f;
-constexpr float kTwiceHitChanceAtFirstStage = 25;
 constexpr double kLeastOverkillOfHealth = 0.05;
 constexpr float kHighestOverkillPercent = 90;
 
-struct HitSoundChance {
-    int belowHits;
-    float chance;
-};
-constexpr HitSoundChance ChanceToPlayHitSound[] = {{200, 100}, {350, 85}, {500, 50}, {1000, 20}, {2147483647, 8}};
+constexpr SoundThinning ChanceToPlayHitSound[] = {{200, 100}, {350, 85}, {500, 50}, {1000, 20}, {2147483647, 8}};
 
 // Kills refill the field and set off attacks that kill again, so nothing else bounds them. Past either limit, a
 // monster without health waits for a later frame to die.
@@ -38,13 +34,6 @@ struct KillLoad {
     int depth = 0;
 };
 SceneState<KillLoad> killLoad;
-
-bool RollHitSound() {
-    for (const auto& [belowHits, chance] : ChanceToPlayHitSound) {
-        if (EnemySelfer::HowManyTimesHitSoundPlayed < belowHits) return IsHappened(chance);
-    }
-    return true;
-}
 
 double OverkillShare() {
     return std::min(PlayerStats().OverkillDamageMultiplier.Value(), kHighestOverkillPercent) / 100.0;
@@ -86,7 +75,8 @@ double EnemySelfer::LoseHealth(double amount, bool isForceSound) {
     const double before = myStats.CurrentHealth();
     myStats.SetCurrentHealth(before - amount);
     MyHealthBar.MarkDirty();
-    if (RollHitSound() || isForceSound) FXManager::instance->PlaySound("EnemyHitNormal", false);
+    if (RollThinnedSound(ChanceToPlayHitSound, HowManyTimesHitSoundPlayed) || isForceSound)
+        FXManager::instance->PlaySound("EnemyHitNormal", false);
     SaturatingAdd(HowManyTimesHitSoundPlayed);
     FloatingNumbersManager::instance->GenerateFloatingNumber(amount, MyGFXTrans->Position(), "NormalDamageFloater");
     return amount - before;
@@ -98,9 +88,7 @@ void EnemySelfer::RollInstantKill() {
 }
 
 void EnemySelfer::RollTwiceHit(const DamageData& hit) {
-    float chance = PlayerStats().ChanceForTwiceHits.Value();
-    if (chance > 1 && Player().MonstersLevel == 1) chance = kTwiceHitChanceAtFirstStage;
-    if (!IsHappened(chance)) return;
+    if (!RollSecondHit()) return;
     EnemiesManager::instance->ScheduleDelayedDamage(this, hit.DamageAmount, hit.additionalInfo, kSecondHitDelay);
 }
 

@@ -67,7 +67,7 @@ TEST_F(BountyTest, NoBountyOutlivesItsRunOrComesAfterIt) {
 TEST_F(BountyTest, GoldIsHeldThreeTimesWithTheRepeatUpgrade) {
     SetStat("IsUnlockedBountiesTriggerTwice", 100);
     SetStat("BountiesEffect", 1.5);
-    BeginRun();
+    StartEmptyRun();
     Offer("Gold_Gain");
     Collect();
     EXPECT_EQ(Player().TotalBountiesFound_CurrentRun, 3);
@@ -75,7 +75,7 @@ TEST_F(BountyTest, GoldIsHeldThreeTimesWithTheRepeatUpgrade) {
 }
 
 TEST_F(BountyTest, AProjectileBountyHitsAMonster) {
-    BeginRun();
+    StartEmptyRun();
     Offer("Damage_Projectile");
     Bounties().CurrentClickableGO->SetPosition({0, 0});
     const EnemySelfer& enemy = PlaceDummy({300, 0});
@@ -85,7 +85,7 @@ TEST_F(BountyTest, AProjectileBountyHitsAMonster) {
 }
 
 TEST_F(BountyTest, AGroundBountyLandsNearAMonsterOrAnywhereOnAnEmptyField) {
-    BeginRun();
+    StartEmptyRun();
     Offer("Damage_AoE");
     EXPECT_TRUE(Enemies().IsPointInTrapezoid(Bounties().CurrentClickableGO->Position()));
     Bounties().DoReset();
@@ -100,7 +100,7 @@ TEST_F(BountyTest, AGroundBountyLandsNearAMonsterOrAnywhereOnAnEmptyField) {
 TEST_F(BountyTest, ABountyThatEndsTheRunLeavesNothingBehind) {
     SetStat("IsUnlockedBountiesTriggerTwice", 100);
     SetStat("Bounty_GrantsRandomCurrency", 100);
-    BeginRun();
+    StartEmptyRun();
     EndRunOnDeathOf(PlaceDummy({300, 0}));
     Offer("Damage_AoE");
     Collect();
@@ -120,7 +120,7 @@ TEST_F(BountyTest, UpgradesOpenTheBountiesOfShiniesItemsAndSkills) {
     Player().SkillIsUnlocked[DatabaseManager::SkillDetailList.front()->functionName] = true;
     SetStat("SkillsCooldown", kRunSeconds);
     SetStat("BountiesEffect", 2.5);
-    BeginRun();
+    StartEmptyRun();
     const auto collect = [this](std::string_view kind) {
         Offer(kind);
         Collect();
@@ -143,7 +143,7 @@ TEST_F(BountyTest, UpgradesOpenTheBountiesOfShiniesItemsAndSkills) {
 TEST_F(BountyTest, TheRandomCurrencyIsNeverTheWells) {
     SetStat("Bounty_GrantsRandomCurrency", 100);
     SetStat("CharacterCurrencyDrop", 7);
-    BeginRun();
+    StartEmptyRun();
     for (int i = 0; i < 40; ++i) {
         Offer("Damage_Projectile");
         Bounties().ClickedOnClickable({0, 0});

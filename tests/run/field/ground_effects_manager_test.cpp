@@ -6,7 +6,9 @@
 class GroundEffectsTest : public AttackTest {
 protected:
     static GroundEffectsManager& Ground() { return *GroundEffectsManager::instance; }
-    static void Burn(float seconds) { Ground().SpawnGround(kBountyGroundEffect, {300, 0}, 10, seconds, 1, {1, false, "test"}); }
+    static void Burn(float seconds) {
+        Ground().SpawnGround(kBountyGroundEffect, {300, 0}, 10, seconds, 1, {1, false, "test"});
+    }
 };
 
 TEST_F(GroundEffectsTest, AnAreaHitsWhoeverIsInsideAtEachTickThenFades) {
