@@ -1,5 +1,7 @@
 #include "engine/core/records.h"
 
+#include <utility>
+
 namespace {
 
 struct ExpectedRecord {
@@ -16,8 +18,7 @@ void ExpectRecord(const DataNode& reference, const bool& isLoaded) {
 }
 
 void CheckRecordReferences() {
-    for (const auto& [reference, isLoaded] : *expected) {
+    for (const auto& [reference, isLoaded] : std::exchange(*expected, {})) {
         if (!*isLoaded) reference.Fail("there is no record named \"" + reference.text + "\"");
     }
-    expected->clear();
 }

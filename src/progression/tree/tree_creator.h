@@ -127,6 +127,8 @@ public:
     void SetupLink(Object& link, Object& fromNode, Object& toNode, float curveAmount);
     void RecreateAllLinks();
 
+    // Of the nodes' centres, in their parent.
+    Rect NodeBounds() const;
     void ApplyCentering();
     void ApplyUncentering();
 

@@ -33,13 +33,6 @@ std::string FaultOf(const TreeCreator& view) {
     return fault;
 }
 
-Vec2 CenterOf(const std::vector<Object*>& objects) {
-    Rect bounds{objects.front()->LocalPosition(), objects.front()->LocalPosition()};
-    for (const Object* object : objects)
-        bounds = {glm::min(bounds.min, object->LocalPosition()), glm::max(bounds.max, object->LocalPosition())};
-    return bounds.Center();
-}
-
 bool IsListed(const TreeInfo& tree, const TreeNodeInfo* node) {
     return std::ranges::any_of(tree.TreeNodes, [node](const TreeNodeInfo& listed) { return &listed == node; });
 }
@@ -176,10 +169,18 @@ void TreeCreator::DestroyChildren(Object* parent) {
     while (parent && !parent->Children().empty()) parent->Children().back()->DestroyNow();
 }
 
+Rect TreeCreator::NodeBounds() const {
+    if (!nodesParent || nodesParent->Children().empty()) return {{0, 0}, {0, 0}};
+    const Vec2 first = nodesParent->Children().front()->LocalPosition();
+    Rect bounds{first, first};
+    for (const Object* node : nodesParent->Children())
+        bounds = {glm::min(bounds.min, node->LocalPosition()), glm::max(bounds.max, node->LocalPosition())};
+    return bounds;
+}
+
 void TreeCreator::ApplyCentering() {
-    if (!centerTree || !nodesParent || nodesParent->Children().empty()) return;
-    const Vec2 center = CenterOf(nodesParent->Children());
-    if (Length(center) <= kCenteredWithin) return;
+    const Vec2 center = NodeBounds().Center();
+    if (!centerTree || Length(center) <= kCenteredWithin) return;
     for (Object* node : nodesParent->Children()) node->SetLocalPosition(node->LocalPosition() - center);
     RecreateLinksOfMovedNodes();
 }

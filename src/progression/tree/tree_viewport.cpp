@@ -1,16 +1,15 @@
 #include "progression/tree/tree_viewport.h"
 
-#include <glm/common.hpp>
-
 #include "engine/scene/registry.h"
 #include "progression/tree/tree_creator.h"
 
 REGISTER_COMPONENT(TreeViewport);
 
 void TreeViewport::Start() {
-    const std::vector<Object*>& nodes = target->Require<TreeCreator>().nodesParent->Children();
+    const auto& tree = target->Require<TreeCreator>();
+    const std::vector<Object*>& nodes = tree.nodesParent->Children();
     if (nodes.empty()) return;
-    for (const Object* node : nodes) reach_ = glm::max(reach_, glm::abs(node->LocalPosition()));
+    reach_ = tree.NodeBounds().max;
     target->SetLocalPosition(firstNodePlace - nodes.front()->LocalPosition() * target->Scale());
     RememberRestingView();
 }
