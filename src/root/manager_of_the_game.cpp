@@ -8,79 +8,47 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_ref.h"
+#include "progression/archer/character_ui_manager.h"
+#include "progression/automator/automator_function_manager.h"
+#include "progression/automator/automator_ui_manager.h"
+#include "progression/gems/gems_manager.h"
+#include "progression/items/inventory_manager.h"
+#include "progression/skills/skills_ui_manager.h"
+#include "progression/skull/skull_manager.h"
+#include "progression/upgrades/azrar_manager.h"
+#include "progression/well/well_manager.h"
 #include "root/build_settings.h"
 #include "root/save/player_data.h"
 #include "root/save/save_load_manager.h"
 #include "rules/database_manager.h"
 #include "rules/hooks.h"
 #include "rules/localizer_manager.h"
-#include "run/services/object_pooler.h"
-
-#include "progression/archer/character_ui_manager.h"
-
-#include "progression/automator/automator_function_manager.h"
-
-#include "progression/automator/automator_ui_manager.h"
-
-#include "progression/gems/gems_manager.h"
-
-#include "progression/items/inventory_manager.h"
-
-#include "progression/skills/skills_ui_manager.h"
-
-#include "progression/skull/skull_manager.h"
-
-#include "progression/upgrades/azrar_manager.h"
-
-#include "progression/well/well_manager.h"
-
 #include "run/attacks/mouse_attacker.h"
-
 #include "run/automator_bot.h"
-
 #include "run/field/debuff_manager.h"
-
 #include "run/field/ground_clickable_manager.h"
-
 #include "run/field/ground_effects_manager.h"
-
 #include "run/field/towers_manager.h"
-
 #include "run/monsters/enemies_manager.h"
-
 #include "run/player_manager.h"
-
 #include "run/projectiles/projectiles_manager.h"
-
 #include "run/run_manager.h"
-
 #include "run/services/floating_numbers_manager.h"
-
 #include "run/services/fx_manager.h"
-
+#include "run/services/object_pooler.h"
 #include "run/shinies/shiny_manager.h"
-
 #include "run/skills/skill_bars_manager.h"
-
 #include "run/skills/skills_manager.h"
-
 #include "shell/finish_manager.h"
-
 #include "shell/main_menus_manager.h"
-
 #include "shell/platform/achievements_manager.h"
-
 #include "shell/platform/in_app_review_manager.h"
 #include "shell/platform/logging_manager.h"
 #include "shell/platform/mobile_developing_kit.h"
 #include "shell/platform/safe_area_manager.h"
-
 #include "shell/settings_manager.h"
-
 #include "shell/stats_view_manager.h"
-
 #include "shell/tutorial_manager.h"
-
 #include "shell/ui_manager.h"
 
 REGISTER_COMPONENT(ManagerOfTheGame);
@@ -162,67 +130,36 @@ void ManagerOfTheGame::LoadRecord() {
 // The settings and the wallet come before the screens that subscribe to them, and the tutorial before the tab bar.
 void ManagerOfTheGame::AwakeManagers() {
     Manager<SettingsManager>().AwakeMe();
-
     Manager<EnemiesManager>().AwakeMe();
-
     Manager<RunManager>().AwakeMe();
-
     Manager<MouseAttacker>().AwakeMe();
-
     Manager<PlayerManager>().AwakeMe();
-
     Manager<FloatingNumbersManager>().AwakeMe();
-
     Manager<UIManager>().AwakeMe();
-
     Manager<TutorialManager>().AwakeMe();
-
     Manager<MainMenusManager>().AwakeMe();
-
     Manager<AzrarManager>().AwakeMe();
-
     Manager<SkillsManager>().AwakeMe();
-
     Manager<ProjectilesManager>().AwakeMe();
-
     Manager<GroundEffectsManager>().AwakeMe();
-
     Manager<FXManager>().AwakeMe();
-
     Manager<ShinyManager>().AwakeMe();
-
     Manager<SkillsUIManager>().AwakeMe();
-
     Manager<SkillBarsManager>().AwakeMe();
-
     Manager<InventoryManager>().AwakeMe();
-
     Manager<GroundClickableManager>().AwakeMe();
-
     Manager<CharacterUIManager>().AwakeMe();
-
     Manager<TowersManager>().AwakeMe();
-
     Manager<GemsManager>().AwakeMe();
-
     Manager<DebuffManager>().AwakeMe();
-
     Manager<WellManager>().AwakeMe();
-
     Manager<AchievementsManager>().AwakeMe();
-
     Manager<FinishManager>().AwakeMe();
-
     Manager<AutomatorBot>().AwakeMe();
-
     Manager<AutomatorFunctionManager>().AwakeMe();
-
     Manager<AutomatorUIManager>().AwakeMe();
-
     if (!IsMobile()) Manager<SkullManager>().AwakeMe();
-
     Manager<LoggingManager>().AwakeMe();
-
     Manager<StatsViewManager>().AwakeMe();
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks of the real executables, as processes. Usage: executables_test.sh BUILD_FOLDER CHECK
+set -euxo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache ALSOFT_DRIVERS=null
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+# Runs a command that has to end with status 1, and keeps what it said in the file "said".
+refused() {
+    local status=0
+    "$@" 2>said </dev/null || status=$?
+    ((status == 1))
+}
+
+installed_game_plays() {
+    cmake --install "$build" --prefix "$scratch/some prefix" >/dev/null
+    grep -F "$scratch/some prefix/bin/tolvrik" "some prefix/share/applications/tolvrik.desktop"
+    # The graphics driver keeps memory of its own until the process ends.
+    ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' bash -es <<'END'
+        "some prefix/bin/tolvrik" &
+        xdotool search --sync --onlyvisible --name '^Tolvrik$'
+        sleep 1
+        kill -TERM $!
+        wait $!
+END
+    test -s data/tolvrik/tvk.su
+}
+
+no_display_is_refused() {
+    ASAN_OPTIONS=detect_leaks=0 refused "$build/tolvrik"
+    grep 'no display' said
+    test ! -e data/tolvrik/tvk.su
+}
+
+drive_answers_and_saves() {
+    printf '%s\n' 'give Gold 77' 'dance' 'formula 3 2 * x' 'readable 12345 0' |
+        "$build/tolvrik-drive" --home home >answers
+    diff - answers <<'END'
+{"ok":true}
+{"ok":false,"error":"Unknown command: dance"}
+{"ok":true,"value":6.0}
+{"ok":true,"text":"12.3K"}
+END
+    echo record | "$build/tolvrik-drive" --home home | grep -F '"PlayerGold":77.0' >/dev/null
+    test ! -e data
+}
+
+unusable_save_is_left_alone() {
+    "$build/tolvrik-drive" --home home </dev/null
+    truncate -s 1000 home/tvk.su
+    cp home/tvk.su before
+    refused "$build/tolvrik-drive" --home home
+    grep -F home/tvk.su said
+    cmp before home/tvk.su
+}
+
+"$2"
