@@ -136,3 +136,22 @@ TEST_F(EnemySelferTest, StopsAtItsTargetAlsoWhenFramesAreLong) {
     EXPECT_FALSE(enemy.isMoving);
     EXPECT_NEAR(enemy.GroundPosition().x, 125, 50);
 }
+
+TEST_F(EnemySelferTest, KillsThatAlwaysCastSkillsPlayOutWithinTheRun) {
+    ReachStage(5);
+    SetUnlocked(UnlockableSystems::Skills);
+    for (auto& [skill, isUnlocked] : Player().SkillIsUnlocked) isUnlocked = true;
+    SetStat("Damage", 1e6);
+    SetStat("SkillsChanceToTriggerOnMonsterDeath", 100);
+    SetStat("Timer", 4);
+    StartRun();
+    Kill(*Enemies().GetRandomEnemy());
+    Wait(3);
+    EXPECT_GT(Kills(), 100);
+    EXPECT_FALSE(Battle().isRunStarted);
+
+    Wait(3);
+    const int kills = Kills();
+    Wait(2);
+    EXPECT_EQ(Kills(), kills);
+}
