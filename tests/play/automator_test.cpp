@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AutomatorTest, RowsOpenInAChainAndTheirLevelsChangeTheStat) {
-    const AutomatorInfo& retry = *DatabaseManager::AutomatorDict["RetryRun"];
+    const AutomatorInfo retry = *DatabaseManager::AutomatorDict["RetryRun"];
     const std::string& second = DatabaseManager::AutomatorList[1]->FunctionName;
     EXPECT_FALSE(CanPress("ClickedOnLevelAutomator"));
     Give(Currencies::ArmoredCurrency, 1e9);
@@ -110,17 +110,17 @@ TEST_F(AutomatorTest, AShopThatIsSwitchedOffKeepsItsCount) {
 TEST_F(AutomatorTest, InTheTreeItRaisesOnlyNodesThatThePlayerHasBegun) {
     Unlock("Tree");
     Own("TreeUpgrade");
+    const int owned = SumOf(Player().TreeNodeLevels);
     Give(Currencies::Gold, 1e9);
     EndRuns(3);
-    EXPECT_EQ(SumOf(Player().TreeNodeLevels), 0);
+    EXPECT_EQ(SumOf(Player().TreeNodeLevels), owned);
 
     const auto& nodes = DatabaseManager::MainTree->TreeNodes;
-    const TreeNodeInfo& root = *std::ranges::find(nodes, "root", &TreeNodeInfo::nodeID);
-    ASSERT_GT(root.NodeMaxLevel, 1);
-    Player().TreeNodeLevels.Set(root.nodeID, 1);
+    const TreeNodeInfo& node = *std::ranges::find_if(nodes, [](const auto& each) { return each.NodeMaxLevel > 2; });
+    Player().TreeNodeLevels.Set(node.nodeID, 1);
     EndRuns(3);
-    EXPECT_EQ(Player().TreeNodeLevels[root.nodeID], 2);
-    EXPECT_EQ(SumOf(Player().TreeNodeLevels), 2);
+    EXPECT_EQ(Player().TreeNodeLevels[node.nodeID], 2);
+    EXPECT_EQ(SumOf(Player().TreeNodeLevels), owned + 2);
 }
 
 TEST_F(AutomatorTest, ItBuysOneThingInEachShopOnceItCanPay) {

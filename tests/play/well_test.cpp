@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "progression/well/well_manager.h"
 #include "rules/database_manager.h"
 #include "support/battle_test.h"
+#include "support/stat_totals.h"
 
 namespace {
 
@@ -16,16 +19,6 @@ protected:
     }
 
     static double Drops() { return Player().BalanceOf(Currencies::WellCurrency); }
-
-    static std::map<std::string, double> TotalsOfAllPowers() {
-        std::map<std::string, double> totals;
-        for (const WellInfo* power : DatabaseManager::WellList) {
-            for (const auto& tier : {power->MainStat, power->ExtraStat, power->NextStat}) {
-                for (const auto& stat : tier) totals[stat->VariableName] = PlayerStats().TotalOf(stat->VariableName);
-            }
-        }
-        return totals;
-    }
 
     // Waits for a monster if the field is empty.
     void KillOne() {
@@ -69,7 +62,7 @@ TEST_F(WellTest, TheLastFillWaitsForTheFinalStage) {
 }
 
 TEST_F(WellTest, APowerIsBoughtTierByTierAndTheThirdNeedsItsSwitch) {
-    const WellInfo& power = *DatabaseManager::WellDict["Fortune"];
+    const WellInfo power = *DatabaseManager::WellDict["Fortune"];
     const std::string& stat = power.MainStat[0]->VariableName;
     Give(Currencies::WellCurrency, 20);
     Press("ClickedOnWellPower", {std::to_string(power.Order)});
@@ -83,21 +76,21 @@ TEST_F(WellTest, APowerIsBoughtTierByTierAndTheThirdNeedsItsSwitch) {
     Press("ClickedOnUpgrade");
     EXPECT_EQ(Drops(), 12);
     EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
-    const auto totals = TotalsOfAllPowers();
+    const StatTotals totals;
     Restart();
     EXPECT_EQ(Player().WellPowerLevels[power.FunctionName], 3);
-    EXPECT_EQ(TotalsOfAllPowers(), totals);
+    EXPECT_THAT(totals.Changed(), testing::IsEmpty());
 }
 
 TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
     AddStat("IsUnlockedWellNextLevel", 100);
-    const auto before = TotalsOfAllPowers();
+    const StatTotals before;
     Give(Currencies::WellCurrency, 100);
     for (const WellInfo* power : DatabaseManager::WellList) {
         Press("ClickedOnWellPower", {std::to_string(power->Order)});
         while (CanPress("ClickedOnUpgrade")) Press("ClickedOnUpgrade");
     }
-    EXPECT_NE(TotalsOfAllPowers(), before);
+    EXPECT_GE(before.Changed().size(), DatabaseManager::WellList.size());
     Player().WellFillCount = 7;
     Player().AzrarLevels["GainWellCurrency"] = 2;
     ReachStage(5);
@@ -106,7 +99,7 @@ TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
     Give(Currencies::Gold,
          Balance::EnemyGold(kUnlockStage, true) * (15.0 * Balance::NumberOfMonstersToUnlock(kUnlockStage)));
     Press("ClickedOnReset");
-    for (const auto& [stat, total] : TotalsOfAllPowers()) EXPECT_NEAR(total, before.at(stat), 1e-4) << stat;
+    EXPECT_THAT(before.Changed(), testing::IsEmpty());
     EXPECT_EQ(Drops(), 9);
     EXPECT_EQ(Player().BalanceOf(Currencies::Gold), 0);
     EXPECT_EQ(Player().MonsterLevelWhenWellReset, 5);
