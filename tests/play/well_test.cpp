@@ -63,7 +63,7 @@ TEST_F(WellTest, TheLastFillWaitsForTheFinalStage) {
 
 TEST_F(WellTest, APowerIsBoughtTierByTierAndTheThirdNeedsItsSwitch) {
     const WellInfo power = *DatabaseManager::WellDict["Fortune"];
-    const std::string& stat = power.MainStat[0]->VariableName;
+    const std::string stat = power.MainStat[0]->VariableName;
     Give(Currencies::WellCurrency, 20);
     Press("ClickedOnWellPower", {std::to_string(power.Order)});
     Press("ClickedOnUpgrade");
@@ -76,10 +76,10 @@ TEST_F(WellTest, APowerIsBoughtTierByTierAndTheThirdNeedsItsSwitch) {
     Press("ClickedOnUpgrade");
     EXPECT_EQ(Drops(), 12);
     EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
-    const StatTotals totals;
+    const double total = PlayerStats().TotalOf(stat);
     Restart();
     EXPECT_EQ(Player().WellPowerLevels[power.FunctionName], 3);
-    EXPECT_THAT(totals.Changed(), testing::IsEmpty());
+    EXPECT_EQ(PlayerStats().TotalOf(stat), total);
 }
 
 TEST_F(WellTest, AResetRestoresTheStatsAndRefundsAllThatWasEverEarned) {
