@@ -1,0 +1,98 @@
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "rules/localizer_manager.h"
+#include "shell/main_menus_manager.h"
+#include "shell/tutorial_manager.h"
+#include "shell/ui_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using enum UnlockableSystems;
+
+class TabsTest : public GameTest {
+protected:
+    static MainMenusManager& Tabs() { return *MainMenusManager::instance; }
+    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
+
+    static void Unlock(UnlockableSystems system) {
+        Player().UnlockedSystems[system] = true;
+        Tabs().CheckButtons();
+    }
+    static bool IsOpen(UnlockableSystems system) {
+        const Object& screen = *Tabs().MenuTransforms.at(system);
+        return screen.IsActive() && screen.Position() == Tabs().ShowPosition;
+    }
+    static bool HasBadge(UnlockableSystems system) {
+        return Tabs().MenuButtons.at(system)->Owner().At("Notification").IsActive();
+    }
+};
+
+TEST_F(TabsTest, ANewPlayerIsWelcomedUntilTheFirstTabOpens) {
+    EXPECT_TRUE(IsShown("hold your ring"));
+    EXPECT_FALSE(CanPress("ClickedOnButton") || CanPress("ClickedOnShowHideTutorial"));
+    Unlock(Tree);
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("hold your ring"));
+    EXPECT_TRUE(IsOpen(Tree));
+    EXPECT_TRUE(CanPress("ClickedOnShowHideTutorial"));
+    EXPECT_FALSE(CanPress("ClickedOnButton", {"Skills"}));
+}
+
+TEST_F(TabsTest, OneScreenIsOpenAndOpeningItClearsItsBadge) {
+    Unlock(Tree);
+    Unlock(Items);
+    for (UnlockableSystems system : {Tree, Items}) Tabs().ShowHideNotificationInSystem(system, true);
+    EXPECT_FALSE(HasBadge(Tree));
+    EXPECT_TRUE(HasBadge(Items));
+    Press("ClickedOnButton", {"Items"});
+    EXPECT_TRUE(IsOpen(Items));
+    EXPECT_FALSE(IsOpen(Tree) || HasBadge(Items));
+    EXPECT_EQ(Tutorial().CurrentClickedSystem, static_cast<int>(Items));
+
+    Player().isUnlockedAutomator = true;
+    Tabs().CheckButtons();
+    Press("ClickedOnAutomator");
+    EXPECT_FALSE(IsOpen(Items));
+    EXPECT_EQ(Tabs().AutomatorTransform->Position(), Tabs().ShowPosition);
+}
+
+// The Automator buys unlocks at the end of a run.
+TEST_F(TabsTest, AnUnlockDuringARunOpensItsTabInPlaceButNotItsTutorial) {
+    Press("ClickedOnStartRun");
+    Unlock(Items);
+    Tabs().ClickedOnButton(Items);
+    Tutorial().DelayedShowTutorial();
+    Wait(0.6);
+    Press("ShowHideSettings");
+    Press("QuitGameOrAbandonRun");
+    EXPECT_TRUE(IsOpen(Items));
+    EXPECT_FALSE(Tutorial().TutorialPanel->IsActive());
+}
+
+TEST_F(TabsTest, TheTutorialOpensAfterAnUnlockAndClosesWithTheNextTab) {
+    Unlock(Tree);
+    Tutorial().DelayedShowTutorial();
+    Wait(0.4);
+    EXPECT_FALSE(Tutorial().isTutorialShown);
+    Wait(0.4);
+    EXPECT_EQ(Tutorial().TitleText->Text(), LocalizerManager::GetTranslatedValue("Tree_Title_Tutorial"));
+    EXPECT_EQ(Tutorial().TutorialPanel->Scale().x, 1);
+    Press("ClickedOnButton", {"Tree"});
+    EXPECT_FALSE(Tutorial().TutorialPanel->IsActive());
+}
+
+TEST_F(TabsTest, EveryTopicHasATextThatFits) {
+    Player().isUnlockedAutomator = true;
+    for (UnlockableSystems system : EnumValues<UnlockableSystems>()) Unlock(system);
+    Press("ClickedOnShowHideTutorial");
+    std::set<std::string> texts;
+    for (Button* topic : Tutorial().ButtonsParent->GetAllInChildren<Button>()) {
+        game->Click(topic->Owner().Position());
+        EXPECT_TRUE(Tutorial().BodyText->Fits()) << topic->Owner().name;
+        texts.insert(Tutorial().BodyText->Text());
+    }
+    EXPECT_EQ(texts.size(), EnumValues<UnlockableSystems>().size() + 1);
+}
+
+}  // namespace
