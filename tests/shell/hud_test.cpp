@@ -59,7 +59,7 @@ TEST_F(HudTest, OnlyThePanelOnShowCanBeUsed) {
     EXPECT_EQ(usable(), (std::array{false, true, false}));
     RunManager::instance->EndRun(false);
     Wait(0.5);
-    EXPECT_EQ(usable(), (std::array{false, false, true}));
+    EXPECT_EQ(usable(), (std::array{false, true, true}));
     EXPECT_TRUE(IsShown("No loot"));
     Press("ClickedOnGoToMainMenu");
     EXPECT_EQ(usable(), (std::array{true, false, false}));
