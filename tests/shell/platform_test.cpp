@@ -79,7 +79,7 @@ TEST_F(PlatformTest, AReviewThatFailsFallsBackOnTheStorePage) {
 using ArcherAimTest = PointerTest;
 
 TEST_F(ArcherAimTest, TheTargetBoneFollowsThePointer) {
-    Object& archer = Make(R"({"position": [100, 0], "scale": 2, "Skeleton": {"rig": "archer"}, "testArcherAim": {}})");
+    Object& archer = Make(R"({"position": [100, 0], "scale": 2, "Skeleton": {"rig": "archer"}, "TestArcherAim": {}})");
     Point({300, 80});
     EXPECT_EQ(archer.Require<Skeleton>().FindBone("target")->position, Vec2(100, 40));
 }

@@ -1,9 +1,10 @@
+#include <set>
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "rules/localizer_manager.h"
 #include "shell/main_menus_manager.h"
 #include "shell/tutorial_manager.h"
-#include "shell/ui_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -15,10 +16,6 @@ protected:
     static MainMenusManager& Tabs() { return *MainMenusManager::instance; }
     static TutorialManager& Tutorial() { return *TutorialManager::instance; }
 
-    static void Unlock(UnlockableSystems system) {
-        Player().UnlockedSystems[system] = true;
-        Tabs().CheckButtons();
-    }
     static bool IsOpen(UnlockableSystems system) {
         const Object& screen = *Tabs().MenuTransforms.at(system);
         return screen.IsActive() && screen.Position() == Tabs().ShowPosition;
@@ -31,8 +28,7 @@ protected:
 TEST_F(TabsTest, ANewPlayerIsWelcomedUntilTheFirstTabOpens) {
     EXPECT_TRUE(IsShown("hold your ring"));
     EXPECT_FALSE(CanPress("ClickedOnButton") || CanPress("ClickedOnShowHideTutorial"));
-    Unlock(Tree);
-    Wait(0.5);
+    Unlock("Tree");
     EXPECT_FALSE(IsShown("hold your ring"));
     EXPECT_TRUE(IsOpen(Tree));
     EXPECT_TRUE(CanPress("ClickedOnShowHideTutorial"));
@@ -40,8 +36,8 @@ TEST_F(TabsTest, ANewPlayerIsWelcomedUntilTheFirstTabOpens) {
 }
 
 TEST_F(TabsTest, OneScreenIsOpenAndOpeningItClearsItsBadge) {
-    Unlock(Tree);
-    Unlock(Items);
+    Unlock("Items");
+    Unlock("Tree");
     for (UnlockableSystems system : {Tree, Items}) Tabs().ShowHideNotificationInSystem(system, true);
     EXPECT_FALSE(HasBadge(Tree));
     EXPECT_TRUE(HasBadge(Items));
@@ -50,9 +46,7 @@ TEST_F(TabsTest, OneScreenIsOpenAndOpeningItClearsItsBadge) {
     EXPECT_FALSE(IsOpen(Tree) || HasBadge(Items));
     EXPECT_EQ(Tutorial().CurrentClickedSystem, static_cast<int>(Items));
 
-    Player().isUnlockedAutomator = true;
-    Tabs().CheckButtons();
-    Press("ClickedOnAutomator");
+    Unlock("Automator");
     EXPECT_FALSE(IsOpen(Items));
     EXPECT_EQ(Tabs().AutomatorTransform->Position(), Tabs().ShowPosition);
 }
@@ -60,8 +54,7 @@ TEST_F(TabsTest, OneScreenIsOpenAndOpeningItClearsItsBadge) {
 // The Automator buys unlocks at the end of a run.
 TEST_F(TabsTest, AnUnlockDuringARunOpensItsTabInPlaceButNotItsTutorial) {
     Press("ClickedOnStartRun");
-    Unlock(Items);
-    Tabs().ClickedOnButton(Items);
+    Unlock("Items");
     Tutorial().DelayedShowTutorial();
     Wait(0.6);
     Press("ShowHideSettings");
@@ -71,7 +64,7 @@ TEST_F(TabsTest, AnUnlockDuringARunOpensItsTabInPlaceButNotItsTutorial) {
 }
 
 TEST_F(TabsTest, TheTutorialOpensAfterAnUnlockAndClosesWithTheNextTab) {
-    Unlock(Tree);
+    Unlock("Tree");
     Tutorial().DelayedShowTutorial();
     Wait(0.4);
     EXPECT_FALSE(Tutorial().isTutorialShown);
@@ -83,8 +76,8 @@ TEST_F(TabsTest, TheTutorialOpensAfterAnUnlockAndClosesWithTheNextTab) {
 }
 
 TEST_F(TabsTest, EveryTopicHasATextThatFits) {
-    Player().isUnlockedAutomator = true;
-    for (UnlockableSystems system : EnumValues<UnlockableSystems>()) Unlock(system);
+    Unlock("Automator");
+    for (UnlockableSystems system : EnumValues<UnlockableSystems>()) Unlock(std::string(EnumName(system)));
     Press("ClickedOnShowHideTutorial");
     std::set<std::string> texts;
     for (Button* topic : Tutorial().ButtonsParent->GetAllInChildren<Button>()) {

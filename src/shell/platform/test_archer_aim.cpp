@@ -4,7 +4,9 @@
 #include "engine/skeleton/skeleton.h"
 #include "root/helpers/interface_helpers.h"
 
-REGISTER_COMPONENT(testArcherAim);
+// Data files tell a component from a field by its capital.
+using TestArcherAim = testArcherAim;
+REGISTER_COMPONENT(TestArcherAim);
 
 void testArcherAim::Start() {
     target_ = Owner().Require<Skeleton>().FindBone("target");
