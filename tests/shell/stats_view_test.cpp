@@ -22,9 +22,9 @@ TEST_F(StatsViewTest, ANewPlayerSeesDamageTimeAndMonstersOnly) {
     AddStat("NumberOfMonsters", 9 - PlayerStats().NumberOfMonsters.Value());
     AddStat("DamageMultiplier_PerLevelOfGems", 0.01);
     Press("ClickedOnShowHideStatsView");
-    EXPECT_EQ(StatsViewManager::instance->StatsText->Text(), Line("DamageFlat", "40") + "\n" +
-                                                                 Line("TimerFlat", "7.50") + "\n" +
-                                                                 Line("NumberOfMonstersFlat", "9") + "\n");
+    EXPECT_EQ(
+        StatsViewManager::instance->StatsText->Text(),
+        Line("DamageFlat", "40") + "\n" + Line("TimerFlat", "7.50") + "\n" + Line("NumberOfMonstersFlat", "9") + "\n");
 }
 
 TEST_F(StatsViewTest, EachStatIsShownInItsOwnForm) {
