@@ -1,4 +1,4 @@
-// tolvrik-tree: builds the upgrade tree from its definition, draws it and follows edits to it (docs/tree.md).
+// tolvrik-tree: builds the upgrade tree from its definition, draws it and follows edits to it (docs/tools.md).
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <thread>
