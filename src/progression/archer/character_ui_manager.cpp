@@ -125,7 +125,6 @@ void CharacterUIManager::ClickedOnLevelStat(const std::string& statName) {
     UpdateStat(statName);
     ApplyRemoveStat(statName, true);
     ManageAllLevelStatButtons();
-    UpdateDamageText();
 }
 
 void CharacterUIManager::ClickedOnLevelCharacter() {
