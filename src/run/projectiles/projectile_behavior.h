@@ -28,7 +28,9 @@ public:
     // A frame of the toxin cloud.
     void TickToxin();
 
+    // Flat forms of the ice hits, which no shipped kind uses: a shard deals a fixed amount, the arrow nothing.
     static void IceShard_HitEnemy(EnemySelfer* TargetEnemy);
+    static void IceMain_HitEnemy(EnemySelfer*) {}
 
 private:
     void StartSpearChain(EnemySelfer* target) const;

@@ -57,6 +57,7 @@ public:
     void DestroyBullet(bool isImmediatly, bool isSpawnDeathGFX, bool isDestroy);
     void DestroyAfterTime_UsedForSafety() { DestroyBullet(true, true, false); }
     void SpawnDeathGFX(bool isDeath) const;
+    static void SpawnAlchemistDeathGFX(Vec2) {}  // has no effect to show
 
     int GetEnemiesInColliderArea() const;
 
