@@ -4,13 +4,10 @@
 
 #include "rules/database_manager.h"
 #include "rules/projectile_names.h"
-#include "run/monsters/enemies_manager.h"
-#include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
-#include "run/run_manager.h"
 #include "run/skills/skill_bars_manager.h"
 #include "run/skills/skills_manager.h"
-#include "support/game_test.h"
+#include "support/battle_test.h"
 
 using namespace ProjectileNames;
 using testing::Each;
@@ -19,36 +16,24 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kStageOfToughMonsters = 15;
-const Vec2 kOffTheField{-940, 400};
-const Vec2 kBeyondAnyChain{0, 30000};
 
-class SkillsTest : public GameTest {
+class SkillsTest : public BattleTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Player().UnlockedSystems[UnlockableSystems::Skills] = true;
-        AddStat("Timer", 100);
+        BattleTest::SetUp();
+        SetUnlocked(UnlockableSystems::Skills);
+        SetStat("Timer", 100);
     }
 
-    void StartRun() {
-        Press("ClickedOnStartRun");
-        game->Point(kOffTheField);
-        Wait(0.6);
-    }
-
-    // A run in which monsters that survive any hit stand still at these places, and all others are out of reach.
+    // A run whose only monsters stand still at these places, and survive any skill.
     void LineUp(const std::vector<Vec2>& places) {
-        Player().MonstersLevel = Player().MonstersLevel_MaxReached = kStageOfToughMonsters;
-        StartRun();
-        for (EnemySelfer* enemy : EnemiesManager::instance->AliveEnemies_Selfers.Values()) {
-            const bool isWanted = monsters.size() < places.size();
-            enemy->ForceStop(1000);
-            enemy->isStopUntillNextRun = true;
-            enemy->Owner().SetPosition(isWanted ? places[monsters.size()] : kBeyondAnyChain);
-            if (isWanted) monsters.push_back(enemy);
+        ReachStage(kStageOfToughMonsters);
+        StartEmptyRun();
+        for (const Vec2 place : places) {
+            monsters.push_back(&Place(place));
+            monsters.back()->isStopUntillNextRun = true;
         }
-        ASSERT_EQ(monsters.size(), places.size());
-        game->RunFrames(2);
+        Wait(0.5);
     }
 
     static std::vector<Vec2> Row(int count) {
@@ -57,7 +42,6 @@ protected:
         return places;
     }
 
-    static void SetStat(std::string_view name, double value) { AddStat(name, value - PlayerStats().TotalOf(name)); }
     static int Casts() { return Player().TotalSkillsCast_CurrentRun; }
     static const ProjectileInfo* Info(std::string_view name) { return DatabaseManager::ProjectileDict[name]; }
 
@@ -95,7 +79,7 @@ TEST_F(SkillsTest, ACastWithoutATargetFallsBackToANearMonsterAndCountsEitherWay)
     EXPECT_EQ(TotalHits(kLightningChain), 1);
     EXPECT_EQ(Casts(), 3);
 
-    RunManager::instance->EndRun(true);
+    Battle().EndRun(true);
     Cast(kLightningChain);
     EXPECT_EQ(TotalHits(kLightningChain), 1);
     EXPECT_EQ(Casts(), 3);
@@ -118,16 +102,15 @@ TEST_F(SkillsTest, TheChainLeapsLinkByLinkAndFurtherWhenEmpowered) {
 }
 
 TEST_F(SkillsTest, TheChainSkipsAMonsterThatDiedBeforeItsLinkAndEndsAtTheLastInReach) {
-    LineUp(Row(4));
+    LineUp({{0, 0}, {110, 0}, {220, 0}, {330, 0}, {30000, 0}});
     SetStat("LC_ChainCount", 10);
     Cast(kLightningChain);
-    monsters[2]->StartedDying("", true);
+    Kill(*monsters[2]);
     monsters.erase(monsters.begin() + 2);
-    Wait(0.4);
-    EXPECT_THAT(Hits(kLightningChain), ElementsAre(1, 1, 1));
-    const auto everyone = EnemiesManager::instance->AliveEnemies_Selfers.Values();
+    Wait(0.25);
+    EXPECT_THAT(Hits(kLightningChain), ElementsAre(1, 1, 1, 0));
     Wait(1);
-    EXPECT_EQ(std::ranges::count(everyone, false, [](const auto& enemy) { return enemy->isFullHealth(); }), 3);
+    EXPECT_THAT(Hits(kLightningChain), ElementsAre(1, 1, 1, 0));
 }
 
 TEST_F(SkillsTest, ForksComeAtMostHalfOfTheTimeAndStrikeOnlyNewMonsters) {
@@ -168,7 +151,7 @@ TEST_F(SkillsTest, TheDrainTicksForItsTimeAndWithResetsUntilTheRunEnds) {
     Cast(kBloodDrain);
     Wait(10.4);
     EXPECT_THAT(Hits(kBloodDrain), Each(7 + 1 + 20));
-    RunManager::instance->EndRun(true);
+    Battle().EndRun(true);
     Wait(3);
     EXPECT_THAT(Hits(kBloodDrain), Each(testing::Le(29)));
 }
@@ -238,7 +221,7 @@ TEST_F(SkillsTest, TheBarCastsUnlockedSkillsOnTheirCooldownAndBoughtSpecialsOnTh
     Player().SkillIsUnlocked["LightningChain"] = Player().SkillIsUnlocked["KnightSlash"] = true;
     Player().SkillUpgradesLevels["KnightSlash"].back() = Player().SkillUpgradesLevels["RainOfArrows"].back() = 1;
     LineUp({});
-    const auto waitUntil = [this](float second) { Wait(second - RunManager::instance->TimeSpentInRun); };
+    const auto waitUntil = [this](float second) { Wait(second - Battle().TimeSpentInRun); };
     waitUntil(9.5f);
     EXPECT_EQ(Casts(), 0);
     waitUntil(10.5f);
@@ -262,7 +245,7 @@ TEST_F(SkillsTest, CallsForAnyOrAllSkillsReachOnlyUnlockedOnesAndEndWithTheRun) 
     EXPECT_THAT(Hits(kLightningChain), ElementsAre(3));
 
     bar.CallAllSkills(100, {0, 0});
-    RunManager::instance->EndRun(true);
+    Battle().EndRun(true);
     Wait(2);
     EXPECT_THAT(Hits(kLightningChain), ElementsAre(4));
 }
@@ -276,7 +259,7 @@ TEST_F(SkillsTest, KillsThatCastSkillsThatKillLetTheFrameEnd) {
     StartRun();
     SkillBarsManager::instance->CallARandomUnlockedSkill();
     game->RunFrames(3);
-    EXPECT_GT(Player().TotalMonstersKilled_CurrentRun, 100);
+    EXPECT_GT(Kills(), 100);
 }
 
 class EachSkillTest : public SkillsTest, public testing::WithParamInterface<const char*> {};
@@ -286,18 +269,18 @@ TEST_P(EachSkillTest, KillsOnItsOwnAndSoDoesItsSpecial) {
     Player().SkillIsUnlocked[name] = true;
     AddStat("Damage", 1000);
     StartRun();
-    EXPECT_EQ(Player().TotalMonstersKilled_CurrentRun, 0);
+    EXPECT_EQ(Kills(), 0);
     Wait(8);
-    EXPECT_GT(Player().TotalMonstersKilled_CurrentRun, 0);
+    EXPECT_GT(Kills(), 0);
 
-    RunManager::instance->EndRun(true);
+    Battle().EndRun(true);
     Wait(3);
     SetStat("SkillsCooldown", 1000);
     SetStat("CallAllSpecialSkillsEveryXSeconds", 2);
     Player().SkillUpgradesLevels[name].back() = 1;
-    RunManager::instance->StartRun();
+    Battle().StartRun();
     Wait(8);
-    EXPECT_GT(Player().TotalMonstersKilled_CurrentRun, 0);
+    EXPECT_GT(Kills(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, EachSkillTest,
