@@ -29,7 +29,7 @@ protected:
     void LineUp(const std::vector<Vec2>& places) {
         ReachStage(kStageOfToughMonsters);
         StartEmptyRun();
-        for (const Vec2 place : places) {
+        for (const Vec2& place : places) {
             monsters.push_back(&Place(place));
             monsters.back()->isStopUntillNextRun = true;
         }
@@ -250,16 +250,16 @@ TEST_F(SkillsTest, CallsForAnyOrAllSkillsReachOnlyUnlockedOnesAndEndWithTheRun) 
     EXPECT_THAT(Hits(kLightningChain), ElementsAre(4));
 }
 
-TEST_F(SkillsTest, KillsThatCastSkillsThatKillLetTheFrameEnd) {
+TEST_F(SkillsTest, KillsThatCastSkillsThatKillRunThroughACrowdedField) {
     Player().SkillIsUnlocked["LightningChain"] = true;
-    AddStat("Damage", 1e12);
+    AddStat("Damage", Balance::EnemyHealth(kStageOfToughMonsters) * 1000);
     SetStat("SkillsChanceToTriggerOnMonsterDeath", 100);
     SetStat("SkillsChanceForAnotherTrigger", 100);
-    SetStat("ChanceToSpawnMonsterOnDeath", 100);
-    StartRun();
+    constexpr int kCrowd = 300;  // far more than may nest
+    LineUp(std::vector<Vec2>(kCrowd, {0, 0}));
     SkillBarsManager::instance->CallARandomUnlockedSkill();
-    game->RunFrames(3);
-    EXPECT_GT(Kills(), 100);
+    Wait(1);
+    EXPECT_EQ(Kills(), kCrowd);
 }
 
 class EachSkillTest : public SkillsTest, public testing::WithParamInterface<const char*> {};
