@@ -79,6 +79,9 @@ TEST(StartUp, StopsOnFaultyDataWithTheFileAndTheReason) {
         {"translations.json", "]", "", "translations.json: parse error"},
         {"scenes/services.json", "\"name\": \"FXManager\"", "\"name\": \"Other\"", "there is no object \"FXManager\""},
         {"definitions/AzrarInfos/Damage.json", "icons/", "nowhere/", "AzrarInfos/Damage.json"},
+        {"definitions/WellInfos/Fortune.json", "\"Order\": ", "\"Order\": 9", "WellInfos/Fortune.json: Order 9"},
+        {"scenes/screens/well.json", ", \"#BossSlot\"", "", "WellStatsGos lacks slot 8"},
+        {"scenes/screens/automator.json", "\"GemLevel\"", "\"Other\"", "Icons lacks \"GemLevel\""},
     };
     for (const Case& fault : cases) {
         const TemporaryFolder data;
