@@ -33,8 +33,10 @@ DamageData StrikeDamage(bool isRaged) {
     return stats.DamageCalculation("mouse", "damage1", stats.MouseAttack_DamageMultiplier.Value() * rage);
 }
 
-void ShowShockwave(Vec2 center, float radius, bool isRaged) {
-    FXManager::instance->SpawnGFX(isRaged ? "MouseRagedStrikeEffect" : "MouseStrikeEffect", center, kShockwaveSeconds,
+// The idle areas' is faint, so that the pointer's own ring stands out among many of them.
+void ShowShockwave(Vec2 center, float radius, bool isPointer, bool isRaged) {
+    const char* pointerEffect = isRaged ? "MouseRagedStrikeEffect" : "MouseStrikeEffect";
+    FXManager::instance->SpawnGFX(isPointer ? pointerEffect : "IdleStrikeEffect", center, kShockwaveSeconds,
                                   Vec2(radius / MouseAttacker::SizeToGameUnitRatio), 0, true);
 }
 
@@ -59,7 +61,7 @@ MouseAttacker::Strike MouseAttacker::BeginStrike(int index) const {
                   .hit = StrikeDamage(area.isRaged),
                   .isShowEffect = FunctionsNeeded::IsHappened(Player().EffectsAmount) || isPointer,
                   .isForceSound = isPointer};
-    if (strike.isShowEffect) ShowShockwave(center, radius, area.isRaged);
+    if (strike.isShowEffect) ShowShockwave(center, radius, isPointer, area.isRaged);
     if (isPointer)
         FXManager::instance->PlaySound(targets.empty() ? "MouseAttackFireSound_NoHit" : "MouseAttackFireSound", true);
     return strike;
