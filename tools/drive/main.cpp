@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "drive/commands.h"
-#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/application.h"
 #include "support/headless_game.h"
+#include "support/run_tool.h"
 
 namespace {
 
@@ -40,14 +40,5 @@ int main(int argc, char** argv) {
     app.add_flag("--mobile", options.isMobile, "The mobile behaviour, with a finger for a pointer");
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ReadSize(text, options); }, "The screen, as WxH");
-    try {
-        app.parse(argc, argv);
-        Serve(options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& usage) {
-        return app.exit(usage) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        Log::Error(failure.what());
-        return EXIT_FAILURE;
-    }
+    return RunTool(app, argc, argv, [&] { Serve(options); });
 }

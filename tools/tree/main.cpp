@@ -8,6 +8,7 @@
 #include "progression/tree/tree_authoring.h"
 #include "root/game.h"
 #include "rules/database_manager.h"
+#include "support/run_tool.h"
 #include "tree/definition_follower.h"
 #include "tree/workbench.h"
 
@@ -63,14 +64,5 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "The data folder");
     app.add_option("--draw", options.picture, "Draws the whole tree to this PNG file");
     app.add_flag("--watch", options.isWatching, "Follows edits of the definition file until interrupted");
-    try {
-        app.parse(argc, argv);
-        Run(options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& usage) {
-        return app.exit(usage) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& failure) {
-        Log::Error(failure.what());
-        return EXIT_FAILURE;
-    }
+    return RunTool(app, argc, argv, [&] { Run(options); });
 }

@@ -43,7 +43,7 @@ void TreeAuthoring::CreateTree() {
 void TreeAuthoring::ClearExistingTree() {
     TreeCreator& view = View();
     view.instantiatedNodes_.clear();
-    TreeCreator::DestroyChildren(view.linksParent);
+    view.DestroyLinks("tree clear");
     TreeCreator::DestroyChildren(view.nodesParent);
     CleanupOrphanedLineSegments();
 }
@@ -182,7 +182,8 @@ void TreeAuthoring::UpdateSingleNodePosition(const TreeNodeInfo* node) {
 // By the links' ends, not their names, which a renamed node leaves behind.
 void TreeAuthoring::UpdateLinksForNode(const TreeNodeInfo* node) {
     for (const auto& [ends, line] : View().createdLinks_) {
-        if ((ends.first == node || ends.second == node) && line && line->IsActive()) line->ForceSync();
+        if ((ends.first == node || ends.second == node) && line && line->IsActive())
+            TreeCreator::TryOnLine(*line, &UILineRenderer::ForceSync, "updating link " + line->Owner().name);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "progression/tree/tree_creator.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/screen.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
@@ -106,12 +108,22 @@ bool TreeCreator::ShouldPerformFullSync() const {
 }
 
 void TreeCreator::TriggerLineRecovery() {
-    for (UILineRenderer* line : ActiveLines()) line->ForceSync();
+    for (UILineRenderer* line : ActiveLines())
+        TryOnLine(*line, &UILineRenderer::ForceSync, "during line recovery for " + line->Owner().name);
 }
 
 void TreeCreator::CleanupUILineRendererSegments() {
-    for (UILineRenderer* line : Scene::Current().Root().GetAllInChildren<UILineRenderer>()) line->ClearLineSegments();
+    for (UILineRenderer* line : Scene::Current().Root().GetAllInChildren<UILineRenderer>())
+        TryOnLine(*line, &UILineRenderer::ClearLineSegments, "cleaning up UILineRenderer");
     UILineRenderer::CleanupAllOrphanedSegments();
+}
+
+void TreeCreator::TryOnLine(UILineRenderer& line, void (UILineRenderer::*step)(), std::string_view doing) {
+    try {
+        (line.*step)();
+    } catch (const std::exception& failure) {
+        DebugLogError(fmt::format("[TreeCreator] Error {}: {}", doing, failure.what()));
+    }
 }
 
 Object* TreeCreator::GetNodeObject(const TreeNodeInfo* node) const {

@@ -65,6 +65,12 @@ public:
     }
 
     const TreeInfo* TreeAsset() const { return treeAsset; }
+    const TemplateRef& NodeTemplate() const { return nodeTemplate; }
+    const TemplateRef& LinkTemplate() const { return linkTemplate; }
+    float DistancesMultiplier() const { return distancesMultiplier; }
+    SpriteRef DefaultLinkSprite() const { return defaultLinkSprite; }
+    Color DefaultUnlockedLinkColor() const { return defaultUnlockedLinkColor; }
+    Color DefaultLockedLinkColor() const { return defaultLockedLinkColor; }
 
     // --- Starting, and finding the objects (tree_creator.cpp)
     void OnEnable() override;
@@ -144,12 +150,15 @@ private:
     // The same for both orders.
     static NodePair PairOf(const TreeNodeInfo* oneNode, const TreeNodeInfo* otherNode);
     static void DestroyChildren(Object* parent);
+    // Logs a failure as "[TreeCreator] Error <doing>: <reason>", so that one broken link does not stop the rest.
+    static void TryOnLine(UILineRenderer& line, void (UILineRenderer::*step)(), std::string_view doing);
 
     bool IsOnScreen() const;
     std::vector<Object*> LinkObjects() const;
     std::vector<UILineRenderer*> ActiveLines() const;
     void ShowNodeIcon(const TreeNodeInfo* node, float largestSide);
     SpriteRef ShapeOf(const TreeNodeInfo* node, bool isMaxed) const;
+    void DestroyLinks(std::string_view occasion);
     void RecreateLinksOfMovedNodes();
 
     std::map<const TreeNodeInfo*, Handle<Object>> instantiatedNodes_;

@@ -159,9 +159,15 @@ void TreeCreator::SetupLink(Object& link, Object& fromNode, Object& toNode, floa
 
 void TreeCreator::RecreateAllLinks() {
     CreateParentObjects();
+    DestroyLinks("link recreation");
+    CreateLinks();
+}
+
+void TreeCreator::DestroyLinks(std::string_view occasion) {
+    const std::string doing = "cleaning up UILineRenderer during " + std::string(occasion);
+    for (UILineRenderer* line : ActiveLines()) TryOnLine(*line, &UILineRenderer::ClearLineSegments, doing);
     DestroyChildren(linksParent);
     UILineRenderer::CleanupAllOrphanedSegments();
-    CreateLinks();
 }
 
 // At once, so that nothing finds the old objects among the new.

@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(SkullTest, LevelsFollowLifetimeKills) {
-    const int cases[][4] = {{0, 0, 1000, 0}, {999, 0, 1, 999}, {1000, 1, 4000, 0}, {5000, 2, 0, 0}, {90000, 2, 0, 85000}};
+    const int cases[][4] = {
+        {0, 0, 1000, 0}, {999, 0, 1, 999}, {1000, 1, 4000, 0}, {5000, 2, 0, 0}, {90000, 2, 0, 85000}};
     for (const auto& [kills, level, remaining, into] : cases) {
         SCOPED_TRACE(kills);
         Player().TotalMonstersKilled_ForSkulls = kills;

@@ -15,11 +15,11 @@ TEST(LinkCurveTest, TheAmountChoosesTheSideAndTheKindOfCurve) {
         Vec2 first, middle, last;
     };
     const Case cases[] = {
-        {0.0009f, {0, 0}, {50, 0}, {100, 0}},      // straight
-        {0.004f, {0, 0}, {50, 0.01f}, {100, 0}},   // too flat for a circle: a Bezier curve, half as high
-        {2, {100, 0}, {50, 10}, {0, 0}},           // arcs run backwards
-        {-10, {100, 0}, {50, -50}, {0, 0}},        // a half circle
-        {30, {100, 0}, {50, 150}, {0, 0}},         // more than that
+        {0.0009f, {0, 0}, {50, 0}, {100, 0}},     // straight
+        {0.004f, {0, 0}, {50, 0.01f}, {100, 0}},  // too flat for a circle: a Bezier curve, half as high
+        {2, {100, 0}, {50, 10}, {0, 0}},          // arcs run backwards
+        {-10, {100, 0}, {50, -50}, {0, 0}},       // a half circle
+        {30, {100, 0}, {50, 150}, {0, 0}},        // more than that
     };
     for (const auto& [amount, first, middle, last] : cases) {
         SCOPED_TRACE(amount);

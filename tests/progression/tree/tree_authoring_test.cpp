@@ -20,7 +20,8 @@ protected:
             {"nodeID": "a", "NodeName": "a", "NodeConnections": [{"targetNode": "b", "curveAmount": 2}]},
             {"nodeID": "b", "NodeName": "b", "Position": [100, 0],
              "NodeConnections": [{"targetNode": "a", "curveAmount": 7}, {"targetNode": "c"}]},
-            {"nodeID": "c", "NodeName": "c", "Position": [200, 0]}]})", "tree"));
+            {"nodeID": "c", "NodeName": "c", "Position": [200, 0]}]})",
+                                                                       "tree"));
         tree.LinkNodes();
         return tree;
     }
