@@ -15,19 +15,17 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int kStageOfToughMonsters = 15;
-
 class SkillsTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
         SetUnlocked(UnlockableSystems::Skills);
-        SetStat("Timer", 100);
+        SetStat("Timer", kPracticeSeconds);
     }
 
     // A run whose only monsters stand still at these places, and survive any skill.
     void LineUp(const std::vector<Vec2>& places) {
-        ReachStage(kStageOfToughMonsters);
+        ReachStage(kPracticeStage);
         StartEmptyRun();
         for (const Vec2& place : places) {
             monsters.push_back(&Place(place));
@@ -43,7 +41,6 @@ protected:
     }
 
     static int Casts() { return Player().TotalSkillsCast_CurrentRun; }
-    static const ProjectileInfo* Info(std::string_view name) { return DatabaseManager::ProjectileDict[name]; }
 
     void Cast(std::string_view skill) { SkillsManager::instance->CallSkill(Info(skill), monsters[0], {0, 0}, false); }
 
@@ -52,7 +49,7 @@ protected:
         const double damage = PlayerStats().DamageCalculation(skill, "damage1").DamageAmount;
         std::vector<int> hits;
         for (const EnemySelfer* monster : monsters) {
-            hits.push_back(RoundToInt((monster->myStats.Health.Value() - monster->myStats.CurrentHealth()) / damage));
+            hits.push_back(RoundToInt(DamageTo(*monster) / damage));
         }
         return hits;
     }
@@ -252,7 +249,7 @@ TEST_F(SkillsTest, CallsForAnyOrAllSkillsReachOnlyUnlockedOnesAndEndWithTheRun) 
 
 TEST_F(SkillsTest, KillsThatCastSkillsThatKillRunThroughACrowdedField) {
     Player().SkillIsUnlocked["LightningChain"] = true;
-    AddStat("Damage", Balance::EnemyHealth(kStageOfToughMonsters) * 1000);
+    AddStat("Damage", Balance::EnemyHealth(kPracticeStage) * 1000);
     SetStat("SkillsChanceToTriggerOnMonsterDeath", 100);
     SetStat("SkillsChanceForAnotherTrigger", 100);
     constexpr int kCrowd = 300;  // far more than may nest

@@ -28,7 +28,7 @@ float InOut(float (*in)(float), float t) {
 }
 
 float Elastic(float t) {
-    constexpr float kPeriod = 0.3f;
+    constexpr float kPeriod = 0.5f;
     return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / kPeriod);
 }
 

@@ -43,11 +43,6 @@ bool IsAttack(std::string_view name) {
     return std::ranges::count(kAttackAnimations, name) > 0;
 }
 
-// Not its feet: an arrow aimed there passes under a ghost.
-Vec2 BodyOf(const EnemySelfer& monster) {
-    return monster.GetPosition(false, false);
-}
-
 }  // namespace
 
 void CharacterSelfer::StartRun() {
@@ -202,7 +197,7 @@ void CharacterSelfer::AttackFunction() {
 }
 
 void CharacterSelfer::StartAttackAnimation() {
-    if (targetBone_ && CurrentTarget_ES) targetBone_->position = gfx_->ToLocal(BodyOf(*CurrentTarget_ES));
+    if (targetBone_ && CurrentTarget_ES) targetBone_->position = gfx_->ToLocal(CurrentTarget_ES->GroundPosition());
     IsSpecialAttack = FunctionsNeeded::IsHappened(kSpecialAttackChance);
     characterAnimator_->timeScale = rhythms_[IsSpecialAttack].AttackAnimationTimeScale;
     characterAnimator_->SetAnimation(kAttackAnimations[IsSpecialAttack], false);
@@ -217,7 +212,7 @@ void CharacterSelfer::OnAnimationComplete(std::string_view animationName) {
 }
 
 void CharacterSelfer::FireVolley(const ProjectileInfo* arrow, float push) const {
-    const float aim = FunctionsNeeded::CalculateAngle(BodyOf(*CurrentTarget_ES) - FirePoint->Position(), true);
+    const float aim = FunctionsNeeded::CalculateAngle(CurrentTarget_ES->GroundPosition() - FirePoint->Position(), true);
     FireFan(arrow, aim, push);
     const float behindChance = PlayerStats().Well_ArcherChanceForShootFromBehind.Value();
     if (FunctionsNeeded::IsHappened(behindChance)) FireFan(arrow, aim + kPi, push);

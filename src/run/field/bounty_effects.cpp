@@ -54,7 +54,7 @@ void FireAtNearestMonsters(const GroundClickableInfo& info, Vec2 position) {
     const DamageData hit = HitOf(info, "GroundHitMultipleEnemies");
     const ProjectileInfo* projectile = DatabaseManager::ProjectileDict["HitMultiEnemiesGroundClickable_Projectile"];
     for (const EnemySelfer* enemy : EnemiesManager::instance->GetNearestEnemies(position, count, {}, false)) {
-        const Vec2 offset = enemy->GetPosition(false, false) - position;
+        const Vec2 offset = enemy->GroundPosition() - position;
         const Vec2 direction = UnitVector(std::atan2(offset.y, offset.x));
         ProjectilesManager::instance->FireSingleHitMultiEnemiesGroundClickable(position, direction, projectile, hit);
     }

@@ -138,7 +138,7 @@ void TowerSelfer::ShootAoE(Vec2 origin) {
     RaiseFiringDust();
     if (const EnemySelfer* target = EnemiesManager::instance->GetFarthestEnemy(origin, {}, false)) {
         ProjectilesManager::instance->FireProjectile(
-            origin, target->GetPosition(false, false), myInfo->projectileInfo, MultipleProjectileFormation::Circular,
+            origin, target->GroundPosition(), myInfo->projectileInfo, MultipleProjectileFormation::Circular,
             PlayerStats().TowerAoE_NumberOfProjectiles.Value(), kShotPush, true, this);
     }
     TowerBursts::ExpandingRing(*towerRenderer_, origin);
@@ -147,15 +147,21 @@ void TowerSelfer::ShootAoE(Vec2 origin) {
 void TowerSelfer::ShootCircle(Vec2 origin) {
     RaiseFiringDust();
     const int count = PlayerStats().NumberOfProjectilesOfCircle.Value();
-    for (int i = 0; i < count; ++i) {
-        const float degrees = 360 / static_cast<float>(count) * static_cast<float>(i);
-        const Vec2 outward = UnitVector(degrees * kDegToRad);
-        // Past the throttle, which would leave a gap in a large ring for the rest of the run.
-        ProjectilesManager::instance->FireSingleProjectile(origin + outward * kOrbitRadius, origin, -outward,
-                                                           myInfo->projectileInfo, true, 1, this);
-        ++ProjectilesFired;
-    }
+    FireRing(origin, count);
+    SaturatingAdd(ProjectilesFired, count);
     TowerBursts::CircularBurst(*towerRenderer_, origin);
+}
+
+// One request, like any other burst: taken one by one, a ring of eight would throttle itself and keep the gap.
+void TowerSelfer::FireRing(Vec2 center, int count) {
+    ProjectilesManager& projectiles = *ProjectilesManager::instance;
+    float damageMultiplier = 0;
+    if (!projectiles.TryConsumeFireSlot(myInfo->projectileInfo, damageMultiplier)) return;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 outward = UnitVector(360 / static_cast<float>(count) * static_cast<float>(i) * kDegToRad);
+        projectiles.FireSingleProjectile(center + outward * kOrbitRadius, center, -outward, myInfo->projectileInfo,
+                                         true, damageMultiplier, this);
+    }
 }
 
 void TowerSelfer::ShootGold(Vec2 origin) {
@@ -169,7 +175,7 @@ void TowerSelfer::ShootPierce(Vec2 origin) {
     TowerBursts::PiercingBeam(*towerRenderer_, origin);
     const EnemySelfer* target = EnemiesManager::instance->GetFarthestEnemy(origin, {}, false);
     if (!target) return;
-    const Vec2 reach = Normalized(target->GetPosition(false, false) - origin) * kPierceReach;
+    const Vec2 reach = Normalized(target->GroundPosition() - origin) * kPierceReach;
     FireOne(origin, origin + reach);
     if (FunctionsNeeded::IsHappened(static_cast<float>(PlayerStats().TowerPierce_ChanceToFireBehind.Value())))
         FireOne(origin, origin - reach);
@@ -178,7 +184,7 @@ void TowerSelfer::ShootPierce(Vec2 origin) {
 void TowerSelfer::ShootQuick(Vec2 origin) {
     RaiseFiringDust();
     const EnemySelfer* target = EnemiesManager::instance->GetNearestEnemy(origin, kQuickRange, {}, false);
-    if (target) FireOne(origin, target->GetPosition(false, false));
+    if (target) FireOne(origin, target->GroundPosition());
 }
 
 void TowerSelfer::RaiseFiringDust() const {

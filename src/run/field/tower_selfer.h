@@ -44,6 +44,7 @@ private:
     void ShootQuick(Vec2 origin);
     void RaiseFiringDust() const;
     void FireOne(Vec2 from, Vec2 target);
+    void FireRing(Vec2 center, int count);
 
     Handle<SpriteRenderer> towerRenderer_;
     Handle<Object> firePoint_, myGFXTrans_, buildCanvas_, highlightGO_;

@@ -1,12 +1,15 @@
 #include "run/attacks/character_selfer.h"
 
-#include "run/projectiles/shooting_test.h"
+#include "run/projectiles/projectile_mover.h"
+#include "support/battle_test.h"
 
-class ArcherTest : public ShootingTest {
+class ArcherTest : public BattleTest {
 protected:
     void SetUp() override {
-        ShootingTest::SetUp();
-        Player().UnlockedSystems[UnlockableSystems::Heroes] = true;
+        BattleTest::SetUp();
+        SetStat("Timer", kPracticeSeconds);
+        SetStat("Damage", 100);
+        SetUnlocked(UnlockableSystems::Heroes);
     }
 
     static CharacterSelfer& Archer() { return *Battle().TheCharacter; }

@@ -1,10 +1,15 @@
 #include "run/attacks/mouse_attacker.h"
 
 #include "run/projectiles/projectiles_manager.h"
-#include "support/attack_test.h"
+#include "support/battle_test.h"
 
-class MouseAttackerTest : public AttackTest {
+class MouseAttackerTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        SetUpPractice();
+    }
+
     static MouseAttacker& Attacker() { return *MouseAttacker::instance; }
 
     // Runs up to and including the frame of the next strike.
@@ -22,21 +27,21 @@ protected:
     }
 
     static int CountHurt(const std::vector<EnemySelfer*>& crowd) {
-        return static_cast<int>(std::ranges::count_if(crowd, [](auto* enemy) { return HealthLost(*enemy) > 0; }));
+        return static_cast<int>(std::ranges::count_if(crowd, [](auto* enemy) { return DamageTo(*enemy) > 0; }));
     }
 };
 
 TEST_F(MouseAttackerTest, StrikesWhatIsUnderThePointerOnItsOwnTimer) {
     SetStat("MouseAttackSpeed", 2);
-    BeginRun();
+    BeginEmptyRun();
     const EnemySelfer& inside = *PlaceCrowd(1).front();
     const EnemySelfer& outside = PlaceDummy({500, 0});
     Wait(0.45);
-    EXPECT_EQ(HealthLost(inside), 0);
+    EXPECT_EQ(DamageTo(inside), 0);
     EXPECT_NEAR(Attacker().ExpanderTransform->Scale().x, 0.9 * Attacker().FullSizeTransform->Scale().x, 0.01);
     Wait(1.15);
-    EXPECT_EQ(HealthLost(inside), 3);
-    EXPECT_EQ(HealthLost(outside), 0);
+    EXPECT_EQ(DamageTo(inside), 3);
+    EXPECT_EQ(DamageTo(outside), 0);
     EXPECT_EQ(Player().TotalMouseAttacks_FullGame, 3);
 
     SetStat("MouseRadius", 12);
@@ -45,7 +50,7 @@ TEST_F(MouseAttackerTest, StrikesWhatIsUnderThePointerOnItsOwnTimer) {
 }
 
 TEST_F(MouseAttackerTest, AFewMonstersAreHitATenthOfASecondApartAndACrowdAFrameApart) {
-    BeginRun();
+    BeginEmptyRun();
     const auto few = PlaceCrowd(4);
     WaitForStrike();
     game->RunFrames(4);
@@ -64,36 +69,36 @@ TEST_F(MouseAttackerTest, RageWidensTheNextStrikeAndNeverWeakensIt) {
     SetStat("ChanceForMouseAttackToBeRaged", 100);
     SetStat("RagedMouseAreaMultiplier", 4);
     SetStat("RagedMouseDamageMultiplier", 3);
-    BeginRun();
+    BeginEmptyRun();
     const EnemySelfer& distant = PlaceDummy({500, 0});
     game->Point({300, 30});
     WaitForStrike();
-    EXPECT_EQ(HealthLost(distant), 0);
+    EXPECT_EQ(DamageTo(distant), 0);
     WaitForStrike();
-    EXPECT_EQ(HealthLost(distant), 3);
+    EXPECT_EQ(DamageTo(distant), 3);
     SetStat("RagedMouseDamageMultiplier", 0);
     WaitForStrike();
-    EXPECT_EQ(HealthLost(distant), 4);
+    EXPECT_EQ(DamageTo(distant), 4);
 }
 
 TEST_F(MouseAttackerTest, ASecondHitFollowsButDoesNotOutliveTheRun) {
     SetStat("ChanceForTwiceHits", 100);
-    BeginRun();
+    BeginEmptyRun();
     const auto crowd = PlaceCrowd(2);
     WaitForStrike();
-    EXPECT_EQ(HealthLost(*crowd[0]), 1);
+    EXPECT_EQ(DamageTo(*crowd[0]), 1);
     Wait(0.5);
-    EXPECT_EQ(HealthLost(*crowd[0]), 2);
+    EXPECT_EQ(DamageTo(*crowd[0]), 2);
 
     WaitForStrike();
     Battle().EndRun(false);
     Wait(0.5);
-    for (const EnemySelfer* enemy : crowd) EXPECT_EQ(HealthLost(*enemy), 3);
+    for (const EnemySelfer* enemy : crowd) EXPECT_EQ(DamageTo(*enemy), 3);
 }
 
 TEST_F(MouseAttackerTest, AStrikeFiresAtMostFiveVolleys) {
     SetStat("ChanceToFireMouseProjectile", 100);
-    BeginRun();
+    BeginEmptyRun();
     const auto crowd = PlaceCrowd(12);
     WaitForStrike();
     game->RunFrames(5);
@@ -106,7 +111,7 @@ TEST_F(MouseAttackerTest, AnIdleAreaKillsOnItsOwnAndGoesAfterItsLastStrike) {
     SetStat("IdleMouseAttackCooldown", 3);
     SetStat("TriggersOfIdleMouseAttacks", 3);
     SetStat("MouseAttackSpeed", 2);
-    BeginRun();
+    BeginEmptyRun();
     PlaceDummy({300, 0}).myStats.SetCurrentHealth(3);
     Wait(4.25);
     EXPECT_EQ(Attacker().MouseAttacks.size(), 2u);
@@ -122,7 +127,7 @@ TEST_F(MouseAttackerTest, AnIdleStrikeThatEndsTheRunTakesEveryAreaWithIt) {
     SetStat("IdleMouseAttackCooldown", 1);
     SetStat("NumberOfIdleMouseAttacks", 4);
     SetStat("ChanceForIdleMouseAttackToBeRaged", 50);
-    BeginRun();
+    BeginEmptyRun();
     EndRunOnDeathOf(PlaceDummy({300, 0}));
     Wait(3);
     EXPECT_FALSE(Battle().isRunStarted);
@@ -135,7 +140,7 @@ TEST_F(MouseAttackerTest, OnlyTheFirstTwoStagesWaitForANearlyChargedStrike) {
     SetStat("Timer", 0.8);
     for (const auto& [stage, isForgiven] : {std::pair{2, true}, {3, false}}) {
         ReachStage(stage);
-        BeginRun();
+        BeginEmptyRun();
         Wait(0.9);
         EXPECT_EQ(Battle().isRunStarted, isForgiven) << stage;
         Wait(0.2);

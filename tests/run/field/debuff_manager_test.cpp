@@ -1,9 +1,14 @@
 #include "run/field/debuff_manager.h"
 
-#include "support/attack_test.h"
+#include "support/battle_test.h"
 
-class DebuffManagerTest : public AttackTest {
+class DebuffManagerTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        SetUpPractice();
+    }
+
     static DebuffManager& Debuffs() { return *DebuffManager::instance; }
 };
 
@@ -12,7 +17,7 @@ TEST_F(DebuffManagerTest, TheFirstAreaMarksTheDensestSpotAndPaysTimeForEveryMons
     SetStat("Debuff_DamageTaken_CanBeFoundInRun", 100);
     SetStat("ChanceToSpawnDebuff", -100);
     SetStat("TimeGainedWheneverAMonsterIsDebuffed", 1);
-    BeginRun();
+    BeginEmptyRun();
     const EnemySelfer& loner = PlaceDummy({-500, 0});
     const std::array crowd{&PlaceDummy({400, 0}), &PlaceDummy({430, 0}), &PlaceDummy({460, 0})};
     crowd[0]->AddDebuff("DebuffFX_GoldDropped");
@@ -22,13 +27,13 @@ TEST_F(DebuffManagerTest, TheFirstAreaMarksTheDensestSpotAndPaysTimeForEveryMons
     EXPECT_EQ(Player().TotalAreaMarksApplied_CurrentRun, 1);
     EXPECT_TRUE(crowd[1]->isDebuffed_DamageTaken && crowd[2]->isDebuffed_DamageTaken);
     EXPECT_FALSE(crowd[0]->isDebuffed_DamageTaken || loner.isDebuffed_DamageTaken);
-    EXPECT_NEAR(Battle().CurrentTimer, kRunSeconds - 5.1 + 3, 0.05);
+    EXPECT_NEAR(Battle().CurrentTimer, kPracticeSeconds - 5.1 + 3, 0.05);
     EXPECT_EQ(Debuffs().UnluckyProtectionTotalForDebuffs, 0);
 }
 
 TEST_F(DebuffManagerTest, AMissRaisesTheNextChanceTheMoreTheLowerItIs) {
     SetStat("Debuff_GoldDropped_CanBeFoundInRun", 100);
-    BeginRun();
+    BeginEmptyRun();
     for (const auto& [chance, bonus] : {std::pair{20, 5}, {40, 3}, {60, 2}, {61, 0}}) {
         SetStat("ChanceToSpawnDebuff", chance);
         Debuffs().UnluckyProtectionTotalForDebuffs = -100;
@@ -46,7 +51,7 @@ TEST_F(DebuffManagerTest, EachDebuffIsTheOnlyChoiceWhenItAloneIsUnlocked) {
     };
     for (const auto& [stat, isDebuffed] : debuffs) {
         SetStat(stat, 100);
-        BeginRun();
+        BeginEmptyRun();
         const EnemySelfer& enemy = PlaceDummy({300, 0});
         Debuffs().ApplyRandomDebuffOnRandomArea();
         EXPECT_TRUE(enemy.*isDebuffed) << stat;
@@ -55,7 +60,7 @@ TEST_F(DebuffManagerTest, EachDebuffIsTheOnlyChoiceWhenItAloneIsUnlocked) {
     }
 
     for (const auto& [stat, isDebuffed] : debuffs) SetStat(stat, 100);
-    BeginRun();
+    BeginEmptyRun();
     const float shiny = Debuffs().DebuffChances["DebuffFX_SpawnShiny"];
     EXPECT_NEAR(shiny / (390 + shiny), 0.011, 1e-6);
 }

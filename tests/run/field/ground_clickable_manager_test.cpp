@@ -2,12 +2,13 @@
 
 #include "rules/database_manager.h"
 #include "run/field/ground_effects_manager.h"
-#include "support/attack_test.h"
+#include "support/battle_test.h"
 
-class BountyTest : public AttackTest {
+class BountyTest : public BattleTest {
 protected:
     void SetUp() override {
-        AttackTest::SetUp();
+        BattleTest::SetUp();
+        SetUpPractice();
         SetUnlocked(UnlockableSystems::Bounties);
         SetStat("ChanceToSpawnBounty", -1);
         SetStat("MouseAttackSpeed", 0.001);
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(BountyTest, TheFirstBountyIsEarlyAndCertainAndOnlyACheckReplacesIt) {
     Player().IsJustUnlockedSystem[UnlockableSystems::Bounties] = true;
-    BeginRun();
+    BeginEmptyRun();
     Wait(2.4);
     EXPECT_FALSE(IsStanding());
     Wait(0.2);
@@ -52,7 +53,7 @@ TEST_F(BountyTest, TheFirstBountyIsEarlyAndCertainAndOnlyACheckReplacesIt) {
 
 TEST_F(BountyTest, NoBountyOutlivesItsRunOrComesAfterIt) {
     SetStat("Well_BountiesAutoCollect", 100);
-    BeginRun();
+    BeginEmptyRun();
     Offer("Gold_Gain");
     Wait(0.6);
     EXPECT_EQ(Player().TotalBountiesFound_CurrentRun, 1);
@@ -71,7 +72,7 @@ TEST_F(BountyTest, GoldIsHeldThreeTimesWithTheRepeatUpgrade) {
     Offer("Gold_Gain");
     Collect();
     EXPECT_EQ(Player().TotalBountiesFound_CurrentRun, 3);
-    EXPECT_EQ(HeldGold(), 3 * std::ceil(Balance::EnemyGold(kStage, false) * ValueOf("GoldMultiplier") * 1.5));
+    EXPECT_EQ(HeldGold(), 3 * std::ceil(Balance::EnemyGold(kPracticeStage, false) * ValueOf("GoldMultiplier") * 1.5));
 }
 
 TEST_F(BountyTest, AProjectileBountyHitsAMonster) {
@@ -81,7 +82,7 @@ TEST_F(BountyTest, AProjectileBountyHitsAMonster) {
     const EnemySelfer& enemy = PlaceDummy({300, 0});
     Collect();
     Wait(1.5);
-    EXPECT_EQ(HealthLost(enemy), std::ceil(ValueOf("DamageMultiplier")));
+    EXPECT_EQ(DamageTo(enemy), std::ceil(ValueOf("DamageMultiplier")));
 }
 
 TEST_F(BountyTest, AGroundBountyLandsNearAMonsterOrAnywhereOnAnEmptyField) {
@@ -94,7 +95,7 @@ TEST_F(BountyTest, AGroundBountyLandsNearAMonsterOrAnywhereOnAnEmptyField) {
     Offer("Damage_AoE");
     EXPECT_NEAR(Distance(Bounties().CurrentClickableGO->Position(), enemy.GroundPosition()), 110, 20.01);
     Collect();
-    EXPECT_GT(HealthLost(enemy), 0);
+    EXPECT_GT(DamageTo(enemy), 0);
 }
 
 TEST_F(BountyTest, ABountyThatEndsTheRunLeavesNothingBehind) {
@@ -118,7 +119,7 @@ TEST_F(BountyTest, UpgradesOpenTheBountiesOfShiniesItemsAndSkills) {
     for (const auto system : {UnlockableSystems::Items, UnlockableSystems::Shiny, UnlockableSystems::Skills})
         SetUnlocked(system);
     Player().SkillIsUnlocked[DatabaseManager::SkillDetailList.front()->functionName] = true;
-    SetStat("SkillsCooldown", kRunSeconds);
+    SetStat("SkillsCooldown", kPracticeSeconds);
     SetStat("BountiesEffect", 2.5);
     StartEmptyRun();
     const auto collect = [this](std::string_view kind) {

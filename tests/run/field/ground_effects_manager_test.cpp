@@ -1,10 +1,15 @@
 #include "run/field/ground_effects_manager.h"
 
 #include "engine/render/line_renderer.h"
-#include "support/attack_test.h"
+#include "support/battle_test.h"
 
-class GroundEffectsTest : public AttackTest {
+class GroundEffectsTest : public BattleTest {
 protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        SetUpPractice();
+    }
+
     static GroundEffectsManager& Ground() { return *GroundEffectsManager::instance; }
     static void Burn(float seconds) {
         Ground().SpawnGround(kBountyGroundEffect, {300, 0}, 10, seconds, 1, {1, false, "test"});
@@ -12,33 +17,33 @@ protected:
 };
 
 TEST_F(GroundEffectsTest, AnAreaHitsWhoeverIsInsideAtEachTickThenFades) {
-    BeginRun();
+    BeginEmptyRun();
     const EnemySelfer& stayer = PlaceDummy({300, 0});
     const EnemySelfer& walker = PlaceDummy({600, 0});
     Burn(2.9f);
-    EXPECT_EQ(HealthLost(stayer), 1);
+    EXPECT_EQ(DamageTo(stayer), 1);
     Wait(1.5);
     walker.Owner().SetPosition({350, 0});
     Wait(3);
-    EXPECT_EQ(HealthLost(stayer), 3);
-    EXPECT_EQ(HealthLost(walker), 1);
+    EXPECT_EQ(DamageTo(stayer), 3);
+    EXPECT_EQ(DamageTo(walker), 1);
     EXPECT_EQ(Ground().AllGroundEffects.size(), 1u);
     Wait(0.5);
     EXPECT_TRUE(Ground().AllGroundEffects.empty());
 }
 
 TEST_F(GroundEffectsTest, AnAreaThatWasFadingWhenTheRunEndedServesTheNextRunInFull) {
-    BeginRun();
+    BeginEmptyRun();
     Burn(0.5f);
     Wait(1);
     Battle().EndRun(false);
     EXPECT_TRUE(Ground().AllGroundEffects.empty());
 
-    BeginRun();
+    BeginEmptyRun();
     const EnemySelfer& enemy = PlaceDummy({300, 0});
     Burn(3.5f);
     Wait(4);
-    EXPECT_EQ(HealthLost(enemy), 4);
+    EXPECT_EQ(DamageTo(enemy), 4);
 }
 
 TEST_F(GroundEffectsTest, AChainVisualSpansItsPointsUntilItsTimeOrTheRunIsOver) {
@@ -53,7 +58,7 @@ TEST_F(GroundEffectsTest, AChainVisualSpansItsPointsUntilItsTimeOrTheRunIsOver) 
     Wait(0.1);
     EXPECT_FALSE(visual.IsActive());
 
-    BeginRun();
+    BeginEmptyRun();
     Ground().SpawnChainEffect(kLightning, {1, 2}, {3, 4}, 0.8f);
     Battle().EndRun(false);
     EXPECT_FALSE(visual.IsActive());

@@ -4,12 +4,13 @@
 #include "rules/database_manager.h"
 #include "run/field/tower_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
-#include "support/attack_test.h"
+#include "support/battle_test.h"
 
-class TowersTest : public AttackTest {
+class TowersTest : public BattleTest {
 protected:
     void SetUp() override {
-        AttackTest::SetUp();
+        BattleTest::SetUp();
+        SetUpPractice();
         SetUnlocked(UnlockableSystems::Towers);
         SetStat("NumbersOfTowersSpawnAtRunStart", 0);
     }
@@ -39,7 +40,7 @@ TEST_F(TowersTest, ATowerWaitsForItsBuildButton) {
     Battle().EndRun(false);
     EXPECT_FALSE(tower.Owner().IsActive());
     SetStat("TowersSpawnAutomatically", 1);
-    BeginRun();
+    BeginEmptyRun();
     EXPECT_TRUE(tower.isBuilt);
     EXPECT_EQ(tower.ProjectilesFired, 0);
 }
@@ -49,7 +50,7 @@ TEST_F(TowersTest, TowersComeAtTheStartOnATimerAndAtHalfTime) {
     SetStat("TowerSpawnTime", 2.5);
     SetStat("Well_SpawnAllTowersTypesAtRunStart", 100);
     SetStat("Timer", 6);
-    BeginRun();
+    BeginEmptyRun();
     double now = 0;
     for (const auto& [time, count] : {std::pair{0.1, 1}, {0.4, 2}, {2.4, 3}, {2.9, 4}, {3.1, 5}, {4.5, 9}, {6.1, 0}}) {
         Wait(time - std::exchange(now, time));
@@ -62,7 +63,7 @@ TEST_F(TowersTest, NothingIsPlacedOutsideARunWithoutAKindOrBeyondTheCap) {
     EXPECT_EQ(Count(), 0);
 
     SetStat("TowerQuick_CanBeFoundInRun", 0);
-    BeginRun();
+    BeginEmptyRun();
     Towers().CreateARandomTower();
     EXPECT_EQ(Count(), 0);
     for (int i = 0; i < 60; ++i) Towers().CreateARandomTower("TowerQuick");
@@ -71,7 +72,7 @@ TEST_F(TowersTest, NothingIsPlacedOutsideARunWithoutAKindOrBeyondTheCap) {
 
 TEST_F(TowersTest, TheKillThatEndsTheRunRaisesNoTower) {
     SetStat("ChanceForTowerSpawnOnMonsterDeath", 100);
-    BeginRun();
+    BeginEmptyRun();
     Kill(PlaceDummy({300, 0}));
     EXPECT_EQ(Count(), 1);
     EnemySelfer& late = PlaceDummy({300, 0});
@@ -83,14 +84,14 @@ TEST_F(TowersTest, TheKillThatEndsTheRunRaisesNoTower) {
 TEST_F(TowersTest, ANewlyUnlockedKindIsPlacedNext) {
     SetStat("TowerCircle_CanBeFoundInRun", 100);
     SetStat("TowerAoE_CanBeFoundInRun", 100);
-    BeginRun();
+    BeginEmptyRun();
     EXPECT_EQ(Raise("TowerQuick").myInfo->functionName, "TowerCircle");
     EXPECT_EQ(Raise("TowerQuick").myInfo->functionName, "TowerQuick");
 }
 
 TEST_F(TowersTest, EveryShootingTowerKillsOnItsOwnAndIsCreditedWithIt) {
     for (const char* kind : {"TowerAoE", "TowerCircle", "TowerPierce", "TowerQuick"}) {
-        BeginRun();
+        BeginEmptyRun();
         const TowerSelfer& tower = Raise(kind);
         PlaceDummy(tower.Owner().At("FirePoint").Position() + Vec2{200, -30}).myStats.SetCurrentHealth(0.01);
         Wait(8);
@@ -105,7 +106,7 @@ TEST_F(TowersTest, EveryShootingTowerKillsOnItsOwnAndIsCreditedWithIt) {
 TEST_F(TowersTest, ACircleTowerFiresOneRing) {
     SetStat("NumberOfProjectilesOfCircle", 8);
     SetStat("TowersAttackSpeedMultiplier", 100);
-    BeginRun();
+    BeginEmptyRun();
     Raise("TowerCircle");
     Wait(3);
     EXPECT_EQ(ProjectilesManager::instance->AllProjectiles.size(), 8u);
@@ -113,7 +114,7 @@ TEST_F(TowersTest, ACircleTowerFiresOneRing) {
 
 TEST_F(TowersTest, KillsSpeedATowerUpToFiveTimes) {
     SetStat("Tower_AttackSpeedPerKill", 10);
-    BeginRun();
+    BeginEmptyRun();
     TowerSelfer& tower = Raise("TowerQuick");
     const float calm = tower.AttackInterval();
     tower.RegisterKill(20);
@@ -126,11 +127,11 @@ TEST_F(TowersTest, KillsSpeedATowerUpToFiveTimes) {
 TEST_F(TowersTest, AGoldTowersGoldIsHeldUntilTheRunEndsAndNoneComesLater) {
     SetStat("Well_ChanceForDoubleGold", 100);
     SetStat("ChanceForTripleGoldDrop", 200);
-    BeginRun();
+    BeginEmptyRun();
     TowerSelfer& tower = Raise("TowerGold");
     tower.AttackTimer = tower.AttackInterval();
     Wait(0.15);
-    const double gold = std::ceil(Balance::EnemyGold(kStage, false) * Balance::BaseTowerGold_GoldMultiplier) * 2 * 9;
+    const double gold = std::ceil(Balance::EnemyGold(kPracticeStage, false) * Balance::BaseTowerGold_GoldMultiplier) * 2 * 9;
     EXPECT_EQ(HeldGold(), gold);
     EXPECT_EQ(Player().PlayerGold, 0);
 

@@ -3,17 +3,27 @@
 #include "root/helpers/geometry.h"
 #include "run/field/tower_selfer.h"
 #include "run/field/towers_manager.h"
-#include "run/projectiles/shooting_test.h"
+#include "run/projectiles/projectile_mover.h"
+#include "support/battle_test.h"
 
 using testing::AnyOf;
 using testing::ElementsAre;
 using enum MultipleProjectileFormation;
 
-class ProjectileTest : public ShootingTest {
+class ProjectileTest : public BattleTest {
 protected:
     void SetUp() override {
-        ShootingTest::SetUp();
+        BattleTest::SetUp();
+        SetStat("Timer", kPracticeSeconds);
+        SetStat("Damage", 100);
         StartEmptyRun();
+    }
+
+    // A dummy with the centre of its body at that point.
+    static EnemySelfer& PlaceTarget(Vec2 center) {
+        EnemySelfer& dummy = PlaceDummy(center);
+        dummy.Owner().SetPosition(2.0f * center - dummy.GetPosition(false, false));
+        return dummy;
     }
 
     // Its counts are the test's to set.
@@ -68,7 +78,7 @@ TEST_F(ProjectileTest, BurstsFlyInTheirFormation) {
 }
 
 TEST_F(ProjectileTest, TheThrottleDropsWholeBurstsButNoDamage) {
-    const EnemySelfer& dummy = PlaceDummy({300, 0});
+    const EnemySelfer& dummy = PlaceTarget({300, 0});
     const auto fire = [] { Projectiles().FireProjectile({0, 0}, {300, 0}, Info("Archer_Normal"), GMP, 1); };
     for (int i = 0; i < 29; ++i) fire();
     EXPECT_LT(Flying().size(), 20u);
@@ -88,8 +98,7 @@ TEST_F(ProjectileTest, TheEndOfTheRunClearsTheFieldAndStopsAimedFire) {
 }
 
 TEST_F(ProjectileTest, AShotWhoseKillEndsTheRunReturnsToThePoolOnce) {
-    Tracked listener;
-    Place({300, 0}).OnDeath.Subscribe(&listener, [](int) { Battle().EndRun(true); });
+    EndRunOnDeathOf(Place({300, 0}));
     Shoot("Archer_Normal", {0, 30}, {300, 30}).RemainingPierce = 1;
     Wait(1);
     ASSERT_FALSE(Battle().isRunStarted);
@@ -98,14 +107,14 @@ TEST_F(ProjectileTest, AShotWhoseKillEndsTheRunReturnsToThePoolOnce) {
 }
 
 TEST_F(ProjectileTest, StrikesAMonsterThatWalkedAwayAndPassesOneThatDied) {
-    EnemySelfer& first = PlaceDummy({200, 0});
-    const EnemySelfer& second = PlaceDummy({500, 0});
+    EnemySelfer& first = PlaceTarget({200, 0});
+    const EnemySelfer& second = PlaceTarget({500, 0});
     Shoot("Archer_Normal", {-300, 0}, {0, 0});
     first.Owner().SetPosition(first.GroundPosition() + Vec2{0, 200});
     Wait(1);
     EXPECT_EQ(HitsOn(first), 1);
 
-    EnemySelfer& doomed = PlaceDummy({200, 0});
+    EnemySelfer& doomed = PlaceTarget({200, 0});
     Shoot("Archer_Normal", {-300, 0}, {0, 0});
     Kill(doomed);
     Wait(1);
@@ -115,7 +124,7 @@ TEST_F(ProjectileTest, StrikesAMonsterThatWalkedAwayAndPassesOneThatDied) {
 TEST_F(ProjectileTest, EachHundredPercentOfPierceReachesOneMoreMonster) {
     SetStat("Archer_Pierce", 200);
     std::vector<EnemySelfer*> row;
-    for (const float x : {-200, 0, 200, 400}) row.push_back(&PlaceDummy({x, 0}));
+    for (const float x : {-200, 0, 200, 400}) row.push_back(&PlaceTarget({x, 0}));
     Shoot("Archer_Normal", {-500, 0}, {0, 0});
     Wait(1);
     for (const int i : {0, 1, 2, 3}) EXPECT_EQ(HitsOn(*row[i]), i < 3 ? 1 : 0) << i;
@@ -123,8 +132,8 @@ TEST_F(ProjectileTest, EachHundredPercentOfPierceReachesOneMoreMonster) {
 
 TEST_F(ProjectileTest, ChainsToTheNearestMonsterNotYetStruck) {
     SetStat("Archer_Chain", 200);
-    const std::vector dummies{&PlaceDummy({0, 0}), &PlaceDummy({0, 200}), &PlaceDummy({400, 200}),
-                              &PlaceDummy({500, -300})};
+    const std::vector dummies{&PlaceTarget({0, 0}), &PlaceTarget({0, 200}), &PlaceTarget({400, 200}),
+                              &PlaceTarget({500, -300})};
     Shoot("Archer_Normal", {-500, 0}, {0, 0});
     Wait(2);
     for (const int i : {0, 1, 2, 3}) EXPECT_EQ(HitsOn(*dummies[i]), i < 3 ? 1 : 0) << i;
@@ -132,7 +141,7 @@ TEST_F(ProjectileTest, ChainsToTheNearestMonsterNotYetStruck) {
 
 TEST_F(ProjectileTest, AChainWithNowhereToGoStrikesTheSameMonsterOnceMore) {
     SetStat("Archer_Chain", 300);
-    const EnemySelfer& lonely = PlaceDummy({0, 0});
+    const EnemySelfer& lonely = PlaceTarget({0, 0});
     Shoot("Archer_Normal", {-500, 0}, {0, 0});
     Wait(1);
     EXPECT_EQ(HitsOn(lonely), 2);
@@ -153,6 +162,29 @@ TEST_F(ProjectileTest, BouncesOffEachWallUntilItsBouncesAreSpent) {
     }
 }
 
+TEST_F(ProjectileTest, AGrazingShotComesBackFromASideWall) {
+    SetStat("Archer_Bounce", 100);
+    for (const float side : {-1, 1}) {
+        const ProjectileSelfer& shot = Shoot("Archer_Normal", {side * 790, -370}, {side * 880, 400});
+        WaitUntil([&] { return shot.isDead; });
+        EXPECT_EQ(shot.RemainingBounce, -1) << "it never met the top wall";
+    }
+}
+
+// Every attack aims there.
+TEST_F(ProjectileTest, AShotAtThePointWhereAMonsterStandsHitsIt) {
+    for (const EnemyType type : EnumValues<EnemyType>()) {
+        for (const bool isBoss : {false, true}) {
+            const MonsterKind kind{type, type == EnemyType::Ghost ? 5 : 0, isBoss};
+            const EnemySelfer& dummy = PlaceDummy({0, 0}, kind);
+            Shoot("Mouse_Projectile", {-300, 0}, dummy.GroundPosition());
+            Wait(0.5);
+            EXPECT_GT(DamageTo(dummy), 0) << kind.PoolKey();
+            Enemies().DeSpawnAllEnemies();
+        }
+    }
+}
+
 TEST_F(ProjectileTest, ArcsHopShorterEachTimeAndStayInsideTheWalls) {
     const std::vector<Vec2> hops = Landings(Shoot("VampireExpBat_Projectile", {-600, 0}, {0, 0}), 2);
     EXPECT_NEAR(Distance(hops[0], hops[1]), 240, 15);
@@ -163,8 +195,8 @@ TEST_F(ProjectileTest, ArcsHopShorterEachTimeAndStayInsideTheWalls) {
 }
 
 TEST_F(ProjectileTest, AFallHitsTheNearestMonsterAtEachLanding) {
-    const EnemySelfer& near = PlaceDummy({0, 10});
-    const EnemySelfer& far = PlaceDummy({0, 300});
+    const EnemySelfer& near = PlaceTarget({0, 10});
+    const EnemySelfer& far = PlaceTarget({0, 300});
     Landings(Shoot("Meteor_Projectile", {0, 600}, {0, 0}), 1);
     EXPECT_EQ(DamageTo(near), 2 * PlayerStats().DamageCalculation("Fire1_Projectile_Meteor", "damage1").DamageAmount);
     EXPECT_EQ(DamageTo(far), 0);
@@ -183,7 +215,7 @@ TEST_F(ProjectileTest, FlightsOfNoLengthArriveAtOnceOrStayInPlace) {
 }
 
 TEST_F(ProjectileTest, AnOrbitStrikesOnEveryLap) {
-    const EnemySelfer& dummy = PlaceDummy({-200, 0});
+    const EnemySelfer& dummy = PlaceTarget({-200, 0});
     const ProjectileSelfer& blade = Shoot("TowerCircle_Projectile", {200, 0}, {0, 0});
     Wait(2 * 2 * kPi * 200 / (blade.myInfo->speed * PlayerStats().TowersAttackSpeedMultiplier.Value()));
     EXPECT_EQ(DamageTo(dummy), 2 * PlayerStats().DamageCalculation("TowerCircle_Projectile", "damage1").DamageAmount);
@@ -192,7 +224,7 @@ TEST_F(ProjectileTest, AnOrbitStrikesOnEveryLap) {
 TEST_F(ProjectileTest, ABlastDealsOneRollToAllInItsRadiusEvenUnseen) {
     Player().EffectsAmount = 0;
     SetStat("ChanceForDoubleDamage", 250);
-    const std::vector dummies{&PlaceDummy({0, 0}), &PlaceDummy({-30, 90}), &PlaceDummy({500, 0})};
+    const std::vector dummies{&PlaceTarget({0, 0}), &PlaceTarget({-30, 90}), &PlaceTarget({500, 0})};
     EXPECT_FALSE(Shoot("Archer_Explosive", {-500, 0}, {0, 0}).isShowGFX);
     Wait(1);
     const double doubled = 2 * ArrowDamage("Archer_Explosive");
@@ -200,7 +232,7 @@ TEST_F(ProjectileTest, ABlastDealsOneRollToAllInItsRadiusEvenUnseen) {
 }
 
 TEST_F(ProjectileTest, APoisonArrowHurtsOnlyThroughItsCloud) {
-    const EnemySelfer& dummy = PlaceDummy({0, 0});
+    const EnemySelfer& dummy = PlaceTarget({0, 0});
     const ProjectileSelfer& arrow = Shoot("Archer_Poison", {-500, 0}, {0, 0});
     WaitUntil([&] { return arrow.isDead; });
     EXPECT_EQ(DamageTo(dummy), 0);
@@ -214,7 +246,7 @@ TEST_F(ProjectileTest, ALanceStrikesEachMonsterOnceAndCreditsItsTowerWithTheKill
     TowersManager::instance->CreateARandomTower("TowerPierce");
     TowerSelfer& tower = *TowersManager::instance->AliveTowers.at(0);
     Place({-200, -30});
-    const EnemySelfer& survivor = PlaceDummy({0, 0});
+    const EnemySelfer& survivor = PlaceTarget({0, 0});
     Place({200, -30});
     Shoot("TowerPierce_Projectile", {-500, 0}, {0, 0}, &tower);
     Wait(1);
@@ -227,7 +259,7 @@ TEST_F(ProjectileTest, EveryShippedKindHurtsAndNamesItsOwnDefinition) {
         if (!info->mainTemplate) continue;
         SCOPED_TRACE(info->functionName);
         const bool isOrbit = info->MotionBehaviour == ProjectileMotionBehaviour::Circular;
-        const EnemySelfer& dummy = PlaceDummy({isOrbit ? 130 : 0, 0});
+        const EnemySelfer& dummy = PlaceTarget({isOrbit ? 130 : 0, 0});
         ProjectileSelfer& shot = Shoot(info->functionName, {-130, 0}, {0, 0});
         shot.HitMultiEnemiesGroundClickable_DamageData = {1, false, "test"};
         EXPECT_EQ(shot.myInfo, info);
@@ -238,7 +270,7 @@ TEST_F(ProjectileTest, EveryShippedKindHurtsAndNamesItsOwnDefinition) {
 }
 
 TEST_F(ProjectileTest, ATowerAtTheBackOfTheFieldStandsInsideTheWalls) {
-    const EnemySelfer& dummy = PlaceDummy({0, 250});
+    const EnemySelfer& dummy = PlaceTarget({0, 250});
     TowersManager::instance->CreateARandomTower("TowerQuick");
     TowerSelfer& tower = *TowersManager::instance->AliveTowers.at(0);
     tower.Owner().SetPosition(Enemies().Trapezoid_TopLeft);
