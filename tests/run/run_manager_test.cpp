@@ -78,7 +78,7 @@ TEST_F(RunManagerTest, LootTextListsCurrenciesThenItemsThenShinies) {
     EXPECT_THAT(LootText(4, 2),
                 testing::MatchesRegex("<sprite name=Gold>12.3K \\(4x\\)   <sprite name=ClearCurrency>1   "
                                       "<sprite name=GemCurrency>7 \\(2x\\)<size=80%>\n"
-                                      "2x .*Normal.* \\+ 1x .*Epic.*\n<color=#c48b8b>3x .*Angel.*</color>"));
+                                      "2x .*Common.* \\+ 1x .*Epic.*\n<color=#c48b8b>3x .*Angel.*</color>"));
 }
 
 TEST_F(RunManagerTest, TheHundredthBossFinishesTheGame) {

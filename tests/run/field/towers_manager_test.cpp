@@ -131,7 +131,8 @@ TEST_F(TowersTest, AGoldTowersGoldIsHeldUntilTheRunEndsAndNoneComesLater) {
     TowerSelfer& tower = Raise("TowerGold");
     tower.AttackTimer = tower.AttackInterval();
     Wait(0.15);
-    const double gold = std::ceil(Balance::EnemyGold(kPracticeStage, false) * Balance::BaseTowerGold_GoldMultiplier) * 2 * 9;
+    const double gold =
+        std::ceil(Balance::EnemyGold(kPracticeStage, false) * Balance::BaseTowerGold_GoldMultiplier) * 2 * 9;
     EXPECT_EQ(HeldGold(), gold);
     EXPECT_EQ(Player().PlayerGold, 0);
 
