@@ -1,8 +1,10 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -49,6 +51,13 @@ void OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open " + address + ": " + SDL_GetError());
 }
 
+// For a launcher that waits until the game is up: the process's id, on standard output.
+void AnnounceIfAsked() {
+    if (!std::getenv("TOLVRIK_ANNOUNCE")) return;
+    std::printf("%d\n", getpid());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 class Window::Loop {
@@ -87,6 +96,7 @@ private:
     void Present(Scene& scene) {
         renderer_.Draw(scene);
         SDL_RenderPresent(&video_.Device());
+        if (!std::exchange(hasPresented_, true)) AnnounceIfAsked();
     }
 
     double FrameRateLimit() const {
@@ -169,6 +179,7 @@ private:
     Renderer renderer_{video_.Device()};
     SdlPointer<SDL_Cursor> cursor_;
     std::optional<Screen::Settings> applied_;
+    bool hasPresented_ = false;
 };
 
 Window::Window(const Look& look) : loop_(std::make_unique<Loop>(look)) {
