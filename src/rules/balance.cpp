@@ -113,10 +113,10 @@ double SteppedPrice(int level, int stageOffset, std::initializer_list<PriceStep>
 
 }  // namespace
 
-double Balance::EnemyHealth(int level) {
+double Balance::EnemyHealth(int level, bool isIgnoreBossRun) {
     const double health =
         Continued(EnemyHealthPerLevel, level, Endless_HealthMultiplierStarter, Endless_HealthMultiplierPerLevel);
-    return std::ceil((IsBossRun() ? kBossHealthFactor : 1) * health);
+    return std::ceil((!isIgnoreBossRun && IsBossRun() ? kBossHealthFactor : 1) * health);
 }
 
 double Balance::EnemyGold(int level, bool isIgnoreBossRun) {
@@ -140,6 +140,7 @@ double Balance::DamageValue(int level) {
 }
 
 double Balance::ItemSellPrice(Rarity rarity, int Level) {
+    if (Level < 1) return 0;  // A saved item may lack its level.
     double factor = EntryOr(kSellFactorByRarity, static_cast<int>(rarity), 1);
     factor *= PlayerStats().AllCurrenciesMultiplier.Value();
     factor *= std::max(1.0, 0.15 * PlayerStats().Automator_AFKGoldMultiplier.Value());
@@ -185,7 +186,7 @@ double Balance::Well_EnemyExpDrop(int monsterLevel) {
 int Balance::ArcherLevelCost(int level) {
     constexpr int kLinearUpTo = 50;
     constexpr int kCostPerLevel = 3;
-    if (level <= kLinearUpTo) return kCostPerLevel * level;
+    if (level <= kLinearUpTo) return ToInt(1.0 * kCostPerLevel * level);
     return ToInt(std::floor(std::pow(1.06, level - kLinearUpTo) * (kCostPerLevel * kLinearUpTo)));
 }
 

@@ -74,7 +74,7 @@ struct Balance {
     static constexpr double wellCurrency_ExponentPerLevel = 5;
 
     // Tables start at level 1: these four throw std::out_of_range below it.
-    static double EnemyHealth(int level);
+    static double EnemyHealth(int level, bool isIgnoreBossRun = false);
     static double EnemyGold(int level, bool isIgnoreBossRun);
     static int NumberOfMonstersToUnlock(int level);
     static double DamageCost(int level);

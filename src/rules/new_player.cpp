@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/random.h"
@@ -85,12 +86,12 @@ void AddSlots(playerData& record) {
 }
 
 void AddBounties(playerData& record) {
+    constexpr std::string_view kStarters[] = {"Damage_AoE", "Damage_Projectile", "Gold_Gain"};
     for (const GroundClickableInfo* bounty : Database::GroundClickableList) {
-        record.GroundClickableIsUnlocked.TryAdd(bounty->functionName, false);
+        const bool isStarter = std::ranges::count(kStarters, bounty->functionName) > 0;
+        record.GroundClickableIsUnlocked.TryAdd(bounty->functionName, isStarter);
     }
-    for (const char* starter : {"Damage_AoE", "Damage_Projectile", "Gold_Gain"}) {
-        record.GroundClickableIsUnlocked.Set(starter, true);
-    }
+    for (const std::string_view starter : kStarters) record.GroundClickableIsUnlocked.TryAdd(starter, true);
 }
 
 void AddShopLevels(playerData& record) {

@@ -44,8 +44,10 @@ constexpr std::array<std::string_view, kLanguageCount> Languages_DisplayNames{
     "English", "Português", "Français", "Deutsch", "Русский", "中文",   "Español",
     "日本語",  "Italiano",  "한국어",   "Čeština", "Polski",  "Türkçe", "Українська"};
 
+// A saved language that this build does not know is shown in English.
 std::string_view DisplayName(Languages language) {
-    return Languages_DisplayNames.at(static_cast<int>(language));
+    const auto index = static_cast<std::size_t>(language);
+    return Languages_DisplayNames[index < Languages_DisplayNames.size() ? index : 0];
 }
 
 bool IsMobile() {

@@ -143,7 +143,7 @@ void Readable(Call& call) {
 
 void BalanceValue(Call& call) {
     static const std::map<std::string, std::function<double(int)>> kCurves = {
-        {"EnemyHealth", [](int level) { return Balance::EnemyHealth(level); }},
+        {"EnemyHealth", [](int level) { return Balance::EnemyHealth(level, true); }},
         {"EnemyGold", [](int level) { return Balance::EnemyGold(level, true); }},
         {"NumberOfMonstersToUnlock", Balance::NumberOfMonstersToUnlock},
         {"DamageValue", Balance::DamageValue},

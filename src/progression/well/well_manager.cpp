@@ -191,7 +191,7 @@ void WellManager::BuyLevel(const WellInfo& power) {
 }
 
 double WellManager::ResetCost() {
-    const int stage = Player().MonsterLevelWhenWellReset;
+    const int stage = std::max(Player().MonsterLevelWhenWellReset, 1);  // A save may lack it.
     return Balance::EnemyGold(stage, true) * (ResetCostMultiplier * Balance::NumberOfMonstersToUnlock(stage));
 }
 

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
+constexpr float kLargestPlain = 1e15f;
 constexpr int kSmallestPlainExponent = -4;
 
 std::string ToScientific(auto value, auto... precision) {
@@ -26,7 +28,9 @@ DecimalDigits DecimalDigits::Shortest(double value) {
     return DecimalDigits(ToScientific(value));
 }
 
+// A whole number that is written out in full gets its own digits, not zeros: 2147482624 rather than 2147482600.
 DecimalDigits DecimalDigits::Shortest(float value) {
+    if (value == std::trunc(value) && std::abs(value) < kLargestPlain) return Shortest(double{value});
     return DecimalDigits(ToScientific(value));
 }
 

@@ -7,6 +7,9 @@
 #include "root/save/enums.h"
 #include "root/save/serializable_dictionary.h"
 
+template <class T>
+struct NumericStat;
+
 // The named kinds of map. A name is its key's followed by its value's, which is also how the save file tags them.
 
 using StringInt = SerializableDictionary<std::string, int>;
@@ -14,6 +17,7 @@ using StringBool = SerializableDictionary<std::string, bool>;
 using StringFloat = SerializableDictionary<std::string, float>;
 using StringDouble = SerializableDictionary<std::string, double>;
 using StringObject = SerializableDictionary<std::string, std::any>;
+using StringStatsFloat = SerializableDictionary<std::string, NumericStat<float>>;
 using StringListInt = SerializableDictionary<std::string, std::vector<int>>;
 using StringBoolList = SerializableDictionary<std::string, std::vector<bool>>;
 using StringListRarity = SerializableDictionary<std::string, std::vector<Rarity>>;

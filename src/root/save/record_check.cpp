@@ -20,11 +20,12 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 constexpr Range kStage{1, DatabaseManager::MaxMonstersLevelInGame};
+constexpr Range kStageOrUnset{0, kStage.max};
 constexpr Range kCounter{0, INT_MAX};
 constexpr Range kAmount{0, kLargest};
 constexpr Range kFinite{-kLargest, kLargest};
 constexpr Range kAnyNumber{-kInfinity, kInfinity};
-constexpr Range kWellTier{0, 3};
+constexpr Range kRarity{0, static_cast<int>(Rarity::Eternal)};
 // These two are far beyond what can be bought, yet small enough to count up to.
 constexpr Range kLevel{0, 1'000'000};
 constexpr Range kRepeats{0, 100'000};
@@ -50,10 +51,6 @@ void Check(std::string_view member, const SerializableDictionary<Key, Value>& ma
     for (const auto& [key, value] : map) Check(fmt::format("{}.{}", member, KeyText(key)), value, range);
 }
 
-void CheckSlots(std::string_view member, const auto& map, int slotCount) {
-    for (const int slot : map.Keys()) Check(fmt::format("a slot of {}", member), slot, {0, slotCount - 1.0});
-}
-
 // Spells the member once, for the test and for the message.
 #define CHECK_MEMBER(member, ...) Check(#member, record.member, __VA_ARGS__)
 
@@ -73,7 +70,7 @@ void CheckStatistics(const playerData& record) {
 void CheckStages(const playerData& record) {
     CHECK_MEMBER(MonstersLevel, kStage);
     CHECK_MEMBER(MonstersLevel_MaxReached, kStage);
-    CHECK_MEMBER(MonsterLevelWhenWellReset, kStage);
+    CHECK_MEMBER(MonsterLevelWhenWellReset, kStageOrUnset);
     CHECK_MEMBER(SpecialMonstersPenalty, kFinite);
     CHECK_MEMBER(UnluckyProtectionTotalForItems, kFinite);
 }
@@ -90,25 +87,22 @@ void CheckLevels(const playerData& record) {
 }
 
 void CheckWell(const playerData& record) {
-    CHECK_MEMBER(WellFillCount, {0, DatabaseManager::MaxWellFillCount});
+    CHECK_MEMBER(WellFillCount, kLevel);
     CHECK_MEMBER(WellCurrentExp, kFinite);
-    CHECK_MEMBER(WellPowerLevels, kWellTier);
+    CHECK_MEMBER(WellPowerLevels, kLevel);
 }
 
 void CheckShinies(const playerData& record) {
     CHECK_MEMBER(ShinyCounts, kLevel);
-    for (const auto& [name, count] : record.ShinyCounts) {
-        Expect(DatabaseManager::ShinyDict.ContainsKey(name), "ShinyCounts", "names the unknown shiny " + name);
-    }
-    if (record.SelectedShiny.empty()) return;
     const ShinyInfo* selected = DatabaseManager::ShinyDict.GetOr(record.SelectedShiny, nullptr);
-    Expect(selected && selected->isSlimeShiny, "SelectedShiny", "is not a slime shiny");
+    Expect(!selected || selected->isSlimeShiny, "SelectedShiny", "is not a slime shiny");
 }
 
 #undef CHECK_MEMBER
 
 void CheckItem(const SavedItemData& item) {
-    Check("an item's itemLevel", item.itemLevel, kStage);
+    Check("an item's itemLevel", item.itemLevel, kStageOrUnset);
+    Check("an item's rarity", static_cast<int>(item.rarity), kRarity);
     Check("an item's ValuesMultiplier", item.ValuesMultiplier, kAmount);
     Check("an item's statsAndRandomer", item.statsAndRandomer, kFinite);
     for (const auto& [key, roll] : item.statsAndRandomer) {
@@ -125,22 +119,17 @@ void CheckItems(std::string_view member, const ItemSlots& slots, int slotCount) 
 
 void CheckGem(const GemSavedData& gem) {
     Check("a gem's CurrentLevel", gem.CurrentLevel, kRepeats);
-    Check("a gem's IconIndex", gem.IconIndex, kCounter);
     Check("a gem's ValuesMultiplier", gem.ValuesMultiplier, kFinite);
     for (const auto& [level, name] : gem.LevelsAndStatsNames) {
-        const GemStatInfo* stat = DatabaseManager::GemStatDict.GetOr(name, nullptr);
-        Expect(stat != nullptr, "a gem", "names the unknown stat " + name);
-        Expect(stat->LevelsAndValues.contains(level), "a gem",
-               fmt::format("has {} at level {}, where that stat has no value", name, level));
+        Expect(DatabaseManager::GemStatDict.ContainsKey(name), "a gem", "names the unknown stat " + name);
     }
 }
 
 void CheckGems(const playerData& record) {
-    CheckSlots("Gems", record.Gems, kNumberOfGemSlots);
-    CheckSlots("GemsIsUnlocked", record.GemsIsUnlocked, kNumberOfGemSlots);
     for (const auto& [slot, gem] : record.Gems) {
-        Expect(gem || !record.GemsIsUnlocked[slot], "an unlocked gem slot", "holds no gem");
-        if (gem) CheckGem(*gem);
+        if (!gem) continue;
+        Check("a gem's slot", slot, {0, kNumberOfGemSlots - 1});
+        CheckGem(*gem);
     }
 }
 
@@ -154,9 +143,8 @@ void CheckStat(std::string_view name, const NumericStat<T>& stat) {
     checkPart(stat.Total);
     checkPart(stat.AdditiveIncreases);
     checkPart(stat.MultiplicativeIncreases);
-    Check(name, stat.Total.Min, kAmount);
-    // Damage alone may pass its cap, by becoming infinite.
-    Check(name, stat.Value(), {0, std::is_same_v<T, double> ? kInfinity : stat.Total.Max});
+    // Saved caps hold, even below zero. Damage alone may become infinite.
+    Check(name, stat.Value(), {std::min<double>(stat.Total.Min, 0), std::is_same_v<T, double> ? kInfinity : kLargest});
 }
 
 void CheckRepeats(std::string_view name, const StatsInt& stat) {
@@ -185,7 +173,6 @@ void CheckRecord(const playerData& record) {
     CheckShinies(record);
     CheckItems("Inventory", record.Inventory, kNumberOfInventorySlots);
     CheckItems("Equipment", record.Equipment, kNumberOfEquipmentSlots);
-    CheckSlots("EquipmentIsUnlocked", record.EquipmentIsUnlocked, kNumberOfEquipmentSlots);
     CheckGems(record);
     CheckStats(*record.stats);
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <concepts>
@@ -35,6 +36,16 @@ SaveJson Parse(std::string_view text) {
     }
 }
 
+// The members of an item or a gem are known in any letter case.
+template <class T>
+bool IsSameMember(std::string_view saved, std::string_view declared) {
+    if constexpr (std::is_same_v<T, SavedItemData> || std::is_same_v<T, GemSavedData>) {
+        const auto lowerCase = [](unsigned char c) { return std::tolower(c); };
+        return std::ranges::equal(saved, declared, {}, lowerCase, lowerCase);
+    }
+    return saved == declared;
+}
+
 // One value of the text and the way to it, which a refusal names. Reading fills a member in place.
 class SavedValue {
 public:
@@ -44,14 +55,19 @@ public:
     template <TypeTags::SavedObject T>
     void Read(T& object) const {
         ExpectObject(TypeTags::Of<T>());
-        auto readMember = [this](std::string_view name, auto& member) {
-            if (const auto found = json_.find(name); found != json_.end()) SavedValue(*found, name, this).Read(member);
-        };
-        object.Fields(readMember);
-        if constexpr (requires { object.AfterLoad(); }) object.AfterLoad();
+        for (const auto& [name, value] : Members()) SavedValue(value, name, this).ReadAsMemberOf(object);
     }
 
 private:
+    template <class T>
+    void ReadAsMemberOf(T& object) const {
+        auto readIfNamed = [this](std::string_view name, auto& member) {
+            if (IsSameMember<T>(name_, name)) Read(member);
+        };
+        object.Fields(readIfNamed);
+        if constexpr (requires { object.AfterReading(name_); }) object.AfterReading(name_);
+    }
+
     void Read(bool& flag) const {
         Expect(json_.is_boolean(), "true or false");
         flag = json_.get<bool>();
@@ -84,7 +100,7 @@ private:
 
     template <class Enum>
     requires std::is_enum_v<Enum>
-    void Read(Enum& member) const { member = MemberNumbered<Enum>(As<int>()); }
+    void Read(Enum& member) const { member = static_cast<Enum>(As<int>()); }
 
     template <class T, int kCap>
     void Read(ClampedBalance<T, kCap>& balance) const {
@@ -105,7 +121,7 @@ private:
     void Read(SerializableDictionary<Key, Value>& map) const {
         if (json_.is_null()) return;
         ExpectObject(TypeTags::Of<SerializableDictionary<Key, Value>>());
-        for (const auto& [name, value] : json_.get_ref<const SaveJson::object_t&>()) {
+        for (const auto& [name, value] : Members()) {
             const SavedValue entry(value, name, this);
             if (name != TypeTags::kTagMember) map.Set(entry.NameAs<Key>(), entry.As<Value>());
         }
@@ -151,6 +167,9 @@ private:
         return member;
     }
 
+    // In the file's order.
+    const SaveJson::object_t& Members() const { return json_.get_ref<const SaveJson::object_t&>(); }
+
     void ExpectObject(const std::string& tag) const {
         Expect(json_.is_object(), "an object");
         const auto written = json_.find(TypeTags::kTagMember);
@@ -176,9 +195,11 @@ private:
 
 std::unique_ptr<playerData> ReadSaveText(std::string_view text) {
     const SaveJson json = Parse(text);
-    // This one member has no safe default: taking the player for new would wipe the progress at the next save.
-    if (!json.contains("IsNewPlayer")) throw DamagedSave("its text is not a save record");
+    // Any other object would pass for a new player's record, and be written over at the next save.
+    if (!json.contains(TypeTags::kTagMember) && !json.contains("IsNewPlayer"))
+        throw DamagedSave("its text is not a save record");
     auto record = std::make_unique<playerData>();
     SavedValue(json, playerData::kTypeName).Read(*record);
+    if (record->stats) record->stats->Init();
     return record;
 }

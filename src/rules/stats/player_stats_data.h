@@ -46,9 +46,6 @@ public:
 #include "rules/stats/player_stats.inc"
 #undef STAT
     }
-    void AfterLoad() {
-        Init();
-    }
 
 #define STAT(Kind, name, ...) Kind name{__VA_ARGS__};
 #include "rules/stats/player_stats.inc"

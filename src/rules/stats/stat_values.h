@@ -31,8 +31,10 @@ public:
         if constexpr (std::same_as<T, float>) field("SetOnlyValue", raw_);
     }
 
-    // Only the single-precision part is clamped anew when loaded; the others keep their stored real value.
-    void AfterLoad() requires std::same_as<T, float> { SetOnlyValue(raw_); }
+    // A saved "SetOnlyValue" is clamped to the caps read so far, and a "RealValue" that follows it has the last word.
+    void AfterReading(std::string_view member) {
+        if (member == "SetOnlyValue") SetOnlyValue(raw_);
+    }
 
     T RealValue = 0;
     T Max = 0;

@@ -61,21 +61,17 @@ TEST_F(LoadedRecordTest, AValueThatTheGameCannotRunOnIsRefusedByName) {
         {"/MonsterLevelWhenWellReset", -1, "MonsterLevelWhenWellReset"},
         {"/PlayerLevel", 3e9, "PlayerLevel"},
         {"/PlayerExp", "Infinity", "PlayerExp"},
-        {"/ChoosenLanguage", 14, "ChoosenLanguage"},
-        {"/WellPowerLevels/Luck", 4, "WellPowerLevels.Luck"},
+        {"/WellPowerLevels/Luck", -1, "WellPowerLevels.Luck"},
         {"/SkillUpgradesLevels/Slash/$values/1", -1, "SkillUpgradesLevels.Slash"},
         {"/UnlockedSystems/Pets", true, "UnlockedSystems.Pets"},
-        {"/ShinyCounts/Nobody", 1, "Nobody"},
         {"/SelectedShiny", "Steel", "SelectedShiny"},
         {"/Inventory/$values/-", nullptr, "32 slots"},
-        {"/Inventory/$values/1/rarity", 6, "Inventory.1.rarity"},
-        {"/Inventory/$values/1/itemLevel", 0, "itemLevel"},
+        {"/Inventory/$values/1/rarity", 6, "rarity"},
+        {"/Inventory/$values/1/itemLevel", 641, "itemLevel"},
         {"/Inventory/$values/1/statsAndRandomer/LuckFlat", 0.5, "LuckFlat"},
         {"/Inventory/$values/1/$type", "GemSavedData, GameModule", "not of the type"},
-        {"/Gems/0", nullptr, "no gem"},
-        {"/Gems/3", nullptr, "a slot of Gems"},
+        {"/Gems/3", SaveJson::object(), "a gem's slot"},
         {"/Gems/0/LevelsAndStatsNames/1", "Nothing", "Nothing"},
-        {"/Gems/0/LevelsAndStatsNames/11", "Once", "level 11"},
         {"/stats/Timer", nullptr, "stats.Timer"},
         {"/stats/Damage/Total/RealValue", "NaN", "Damage"},
         {"/stats/NumberOfStatsInGems/Flat/SetOnlyValue", 2'000'000'000, "NumberOfStatsInGems"},
@@ -87,6 +83,46 @@ TEST_F(LoadedRecordTest, AValueThatTheGameCannotRunOnIsRefusedByName) {
         PutSaveText(record.dump());
         EXPECT_THAT(Refusal(), HasSubstr(reason)) << path;
     }
+}
+
+TEST_F(LoadedRecordTest, AValueThatIsOnlyUnusualIsKept) {
+    const std::pair<const char*, SaveJson> cases[] = {
+        {"/MonsterLevelWhenWellReset", 0},
+        {"/ChoosenLanguage", 14},
+        {"/WellFillCount", 11},
+        {"/WellPowerLevels/Retired", 4},
+        {"/ShinyCounts/Retired", 1},
+        {"/SelectedShiny", "Retired"},
+        {"/GroundClickableIsUnlocked/Gold_Gain", false},
+        {"/Inventory/$values/1/itemLevel", 0},
+        {"/Gems/0", nullptr},
+        {"/Gems/0/LevelsAndStatsNames/11", "Once"},
+        {"/stats/Timer/Total/Min", -5},
+    };
+    const SaveJson sound = ShortRecord();
+    for (const auto& [path, value] : cases) {
+        SaveJson record = sound;
+        record[Pointer(path)] = value;
+        PutSaveText(record.dump());
+        ASSERT_EQ(Refusal(), "") << path;
+        EXPECT_EQ(ShortRecord().at(Pointer(path)), value) << path;
+    }
+}
+
+TEST(SaveText, MembersAreSetInTheOrderOfTheText) {
+    const auto record = ReadSaveText(R"({"$type": "playerData, GameModule", "stats": {
+        "NumberOfMonsters": {"Flat": {"SetOnlyValue": 150}, "Total": {"SetOnlyValue": 5, "RealValue": 7}},
+        "Damage": {"Flat": {"RealValue": 7, "Max": 4, "SetOnlyValue": 5}},
+        "Timer": {"Flat": {"_Value": 5, "RealValue": 7, "Max": 4, "SetOnlyValue": 5}, "Total": {"RealValue": 7}}},
+        "Gems": {"0": {"currentLevel": 3}}, "playerlevel": 9})");
+    EXPECT_TRUE(record->IsNewPlayer);
+    EXPECT_EQ(record->stats->NumberOfMonsters.Flat.RealValue, 100);
+    EXPECT_EQ(record->stats->NumberOfMonsters.Value(), 7);
+    EXPECT_EQ(record->stats->Damage.Flat.RealValue, 4);
+    EXPECT_EQ(record->stats->Timer.Flat.RealValue, 4);
+    EXPECT_EQ(record->stats->Timer.Value(), 7);
+    EXPECT_EQ(record->Gems[0]->CurrentLevel, 3);
+    EXPECT_EQ(record->PlayerLevel, 0);
 }
 
 TEST_F(LoadedRecordTest, AnyOneDamagedMemberIsAcceptedOrRefusedUntouched) {

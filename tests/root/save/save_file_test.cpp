@@ -80,6 +80,7 @@ TEST_F(SaveFileTest, TheTextHasItsTagsOrderAndNumberForms) {
              R"("EffectsAmount": 0.1,)",
              R"("PlayerExp": 1E-05,)",
              R"("Max": 3.4028235E+38,)",
+             R"("MaxAddi": 2147482624.0,)",
              R"("rarity": 2,)",
              "\"PlayerGold\": 1E+15,\n  \"ClearCurrency\": 0,",
              "\"$type\": \"CurrenciesDouble, GameModule\",\n    \"Gold\": 0.0,",
