@@ -45,6 +45,8 @@ drive_answers_and_saves() {
 {"ok":true,"text":"12.3K"}
 END
     echo record | "$build/tolvrik-drive" --home home | grep -F '"PlayerGold":77.0' >/dev/null
+    # This button is out of reach until the menu has been laid out.
+    echo press ClickedOnShowHideStatsView | "$build/tolvrik-drive" | grep -F '"ok":true'
     test ! -e data
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/random.h"
 #include "root/save/player_data.h"
@@ -79,13 +81,15 @@ T EntryOr(const std::array<T, N>& table, int index, std::type_identity_t<T> fall
 
 template <class T, size_t N>
 T AtLevel(const std::array<T, N>& table, int level) {
-    return table.at(std::min<int>(level, N) - 1);
+    if (level < 1) throw std::out_of_range("There is no level " + std::to_string(level));
+    return table[std::min<int>(level, N) - 1];
 }
 
 template <size_t N>
 double Continued(const std::array<double, N>& table, int level, double starter, double perLevel) {
+    const double entry = AtLevel(table, level);
     const int levelsBeyond = level - static_cast<int>(N);
-    return AtLevel(table, level) * (levelsBeyond > 0 ? starter * std::pow(perLevel, levelsBeyond) : 1);
+    return entry * (levelsBeyond > 0 ? starter * std::pow(perLevel, levelsBeyond) : 1);
 }
 
 bool IsBossRun() {

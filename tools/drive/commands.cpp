@@ -1,9 +1,11 @@
 #include "drive/commands.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scheduler.h"
@@ -183,11 +185,18 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"balance", BalanceValue},
 };
 
+// A player meets the screen only after a first frame has filled in its texts and laid it out. That one takes no time.
+void PrepareScreenFor(std::string_view command, HeadlessGame& game) {
+    constexpr std::string_view kOnScreen[] = {"click", "press", "drag", "controls", "labels", "shot"};
+    if (Time::frameCount == 0 && std::ranges::count(kOnScreen, command) > 0) game.GetScene().RunFrame(0);
+}
+
 Json CarryOut(HeadlessGame& game, std::string_view line) {
     try {
         Call call{game, Arguments(line)};
         const std::string name = call.arguments.Word();
         if (!kCommands.contains(name)) throw std::invalid_argument("Unknown command: " + name);
+        PrepareScreenFor(name, game);
         kCommands.at(name)(call);
         return call.answer;
     } catch (const std::exception& refusal) {

@@ -103,7 +103,7 @@ void CheckShinies(const playerData& record) {
 void CheckItem(const SavedItemData& item) {
     Check("an item's itemLevel", item.itemLevel, kStageOrUnset);
     Check("an item's rarity", static_cast<int>(item.rarity), kRarity);
-    Check("an item's ValuesMultiplier", item.ValuesMultiplier, kAmount);
+    Check("an item's ValuesMultiplier", item.ValuesMultiplier, kFinite);
     Check("an item's statsAndRandomer", item.statsAndRandomer, kFinite);
     for (const auto& [key, roll] : item.statsAndRandomer) {
         Expect(DatabaseManager::AllItemStats->StatsDict.ContainsKey(key), "an item", "names the unknown stat " + key);
