@@ -4,6 +4,8 @@
 
 // The rolls of chance that monsters and attacks have in common.
 
+constexpr float kSecondHitDelay = 0.2f;
+
 // Whether a hit is followed by a second one.
 bool RollSecondHit();
 

@@ -1,7 +1,5 @@
 // The part of PlayerManager that works out what a kill is worth.
 
-#include <fmt/core.h>
-
 #include "progression/automator/automator_function_manager.h"
 #include "progression/well/well_manager.h"
 #include "root/helpers/chance.h"
@@ -24,12 +22,16 @@ using FunctionsNeeded::IsHappened;
 constexpr int kFirstStageOfHeldGold = 20;
 constexpr int kBossCurrencyFactor = 3;
 
+int PickRandomArmoredShinySkinID() {
+    return EnemiesManager::instance->RollShinySkin(false);
+}
+
 // The skin that the kill is rewarded as; above 0 it is a shiny's or a rich ore's.
 int RewardedSkin(EnemyType type, int skin, bool isBoss) {
     if (RunManager::instance->IsBossRun) skin = 0;
     const bool countsAsShiny = type == EnemyType::Armored && skin == 0 && !isBoss &&
                                IsHappened(PlayerStats().ChanceForArmoredKillToCountAsRandomShiny.Value());
-    return countsAsShiny ? EnemiesManager::instance->RollShinySkin(false) : skin;
+    return countsAsShiny ? PickRandomArmoredShinySkinID() : skin;
 }
 
 void GainShinyUnlessMaxed(const ShinyInfo& shiny) {
@@ -88,11 +90,6 @@ std::optional<Drop> DropOf(EnemyType type, int skin, bool isBoss) {
     }
 }
 
-void ShowGain(Currencies currency, const std::string& amount, Vec2 position) {
-    FloatingNumbersManager::instance->GenerateFloatingNumber(
-        fmt::format("<sprite name={}>{}", EnumName(currency), amount), position, "GoldFloater");
-}
-
 }  // namespace
 
 void PlayerManager::MonsterDiedGiveRewards(Vec2 Position, EnemyType enemyType, int SkinID, bool isDebuffed_GoldDropped,
@@ -114,14 +111,14 @@ void PlayerManager::GiveKillGold(Vec2 position, double gold) {
     } else {
         HoldReward(Currencies::Gold, total);
     }
-    ShowGain(Currencies::Gold, MyExtensions::ToReadable(gold), position);
+    FloatingNumbersManager::instance->ShowGain(Currencies::Gold, MyExtensions::ToReadable(gold), position);
 }
 
 void PlayerManager::GiveKindCurrency(Vec2 position, EnemyType enemyType, int skin, bool isBoss) {
     const std::optional<Drop> drop = DropOf(enemyType, skin, isBoss);
     if (!drop) return;
     HoldReward(drop->currency, drop->amount * RunManager::instance->LootFactor());
-    ShowGain(drop->currency, FormatFixed(drop->amount, 0), position);
+    FloatingNumbersManager::instance->ShowGain(drop->currency, FormatFixed(drop->amount, 0), position);
 }
 
 void PlayerManager::GainPartialGoldOfALLNonDeadEnemies() {

@@ -78,3 +78,7 @@ private:
     float totalEnemiesDeathTimerIncrease_ = 0;
     double secondsPlayed_ = 0;  // the record's figure, in a precision that one frame still moves
 };
+
+inline bool IsRunStarted() {
+    return RunManager::instance->isRunStarted;
+}

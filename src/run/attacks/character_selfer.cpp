@@ -64,8 +64,8 @@ void CharacterSelfer::EndRun() {
 }
 
 void CharacterSelfer::Update() {
-    if (!IsStartFight || !RunManager::instance->isRunStarted || !IsUnlocked()) return;
-    if (!HasLivingTarget()) return GetANewTarget();
+    if (!IsStartFight || !IsRunStarted() || !IsUnlocked()) return;
+    if (!IsAlive(CurrentTarget_ES)) return GetANewTarget();
     if (IsAttacking) AttackFunction();
 }
 
@@ -87,8 +87,8 @@ void CharacterSelfer::GetANewTarget() {
         CurrentTarget_ES->ForceStop(-1);
         posToTeleportTo_ = GetPositionNextToTarget();
     }
-    teleporting_.Stop();
-    teleporting_ = StartRoutine(TeleportToTarget());
+    teleportingCo_.Stop();
+    teleportingCo_ = StartRoutine(TeleportToTarget());
 }
 
 void CharacterSelfer::StartAttacking() {
@@ -101,7 +101,7 @@ void CharacterSelfer::StopAttacking() {
 }
 
 bool CharacterSelfer::Fire() {
-    if (!HasLivingTarget()) return false;
+    if (!IsAlive(CurrentTarget_ES)) return false;
     const int kind = FunctionsNeeded::GetARandomFromList_Normal(projectileChance_);
     const ProjectileInfo* arrow = DatabaseManager::ProjectileDict[kArrows.at(kind)];
     const bool isDouble = FunctionsNeeded::IsHappened(PlayerStats().Well_ArcherChanceForDoubleArrows.Value());
@@ -145,10 +145,6 @@ Routine CharacterSelfer::JoinFight() {
 
 void CharacterSelfer::Hide() {
     gfx_->SetPosition(kHidingPlace);
-}
-
-bool CharacterSelfer::HasLivingTarget() const {
-    return CurrentTarget_ES && !CurrentTarget_ES->isDead;
 }
 
 // On the side of the field's centre, or on the target itself where there is no room.

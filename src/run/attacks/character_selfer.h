@@ -57,7 +57,6 @@ private:
     Routine JoinFight();
     void Hide();
 
-    bool HasLivingTarget() const;
     Vec2 GetPositionNextToTarget() const;
     Routine TeleportToTarget();
     void Vanish();
@@ -76,5 +75,5 @@ private:
     std::array<Rhythm, 2> rhythms_;        // the normal attack, then the special one
     std::vector<float> projectileChance_;  // the weights of the arrow kinds
     Vec2 posToTeleportTo_{};
-    RoutineHandle teleporting_;
+    RoutineHandle teleportingCo_;
 };

@@ -61,11 +61,11 @@ void MouseAttacker::EndRun() {
 }
 
 void MouseAttacker::Update() {
-    if (!RunManager::instance->isRunStarted) return;
+    if (!IsRunStarted()) return;
     FollowPointer();
     LaunchIdleAreasOnTimer();
     // Backwards, because an area may go in its own step. A strike that ends the run takes all idle areas with it.
-    for (int index = LastArea(); index >= 0 && RunManager::instance->isRunStarted; --index) MouseAttackFunction(index);
+    for (int index = LastArea(); index >= 0 && IsRunStarted(); --index) MouseAttackFunction(index);
 }
 
 bool MouseAttacker::IsForgiveTimer() const {
@@ -116,7 +116,7 @@ void MouseAttacker::MouseAttackFunction(int index) {
     if (!Charge(MouseAttacks[index])) return;
     SaturatingAdd(Player().TotalMouseAttacks_FullGame);
     StartRoutine(DealDamage(BeginStrike(index)));
-    if (!RunManager::instance->isRunStarted) return;
+    if (!IsRunStarted()) return;
     if (index != kPointerArea && ++MouseAttacks[index].TriggerCount >= PlayerStats().TriggersOfIdleMouseAttacks.Value())
         return RemoveAMouseAttack(index);
     RollRage(index);

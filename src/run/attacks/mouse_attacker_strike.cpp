@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kSecondHitDelay = 0.2f;
 constexpr float kPauseBetweenHits = 0.1f;
 constexpr std::size_t kMostTargetsForPauses = 4;
 constexpr int kMostVolleysPerStrike = 5;
@@ -72,7 +71,7 @@ Routine MouseAttacker::DealDamage(Strike strike) {
         HitTarget(enemy, strike);
         const bool isVolleyDue = FunctionsNeeded::IsHappened(PlayerStats().ChanceToFireMouseProjectile.Value());
         if (isVolleyDue && !TryFireVolley(enemy, strike)) continue;
-        const bool isHurried = strike.targets.size() > kMostTargetsForPauses || !RunManager::instance->isRunStarted;
+        const bool isHurried = strike.targets.size() > kMostTargetsForPauses || !IsRunStarted();
         const Seconds pause = isHurried ? NextFrame() : Seconds(kPauseBetweenHits);
         co_await pause;
     }
@@ -91,16 +90,16 @@ Routine MouseAttacker::TwiceHit(Handle<EnemySelfer> enemy, DamageData dd, bool i
     Hit(enemy, dd, true, isShowEffect, isForceSound);
     co_await Seconds(kSecondHitDelay);
     // Unlike the rest of a strike, a second hit does not outlive the run.
-    if (RunManager::instance->isRunStarted) Hit(enemy, dd, false, isShowEffect, isForceSound);
+    if (IsRunStarted()) Hit(enemy, dd, false, isShowEffect, isForceSound);
 }
 
 bool MouseAttacker::TryFireVolley(const EnemySelfer* from, Strike& strike) {
-    if (!from || !RunManager::instance->isRunStarted || strike.volleys >= kMostVolleysPerStrike) return false;
+    if (!from || !IsRunStarted() || strike.volleys >= kMostVolleysPerStrike) return false;
     ++strike.volleys;
     if (isPlayHitSound()) FXManager::instance->PlaySound(mouseProjectile->functionName + "_FireSound", false);
     SaturatingAdd(HowManyTimesHitSoundPlayed);
     const EnemySelfer* target = EnemiesManager::instance->GetRandomEnemy();
-    if (!target || target->isDead) return false;
+    if (!IsAlive(target)) return false;
     FireVolley(from->GroundPosition(), target->GroundPosition(), strike.isRaged);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "run/field/bounty_effects.h"
 
-#include <fmt/format.h>
-
 #include "progression/items/inventory_manager.h"
 #include "root/helpers/chance.h"
 #include "root/helpers/number_text.h"
@@ -20,8 +18,6 @@
 #include "run/skills/skill_bars_manager.h"
 
 namespace {
-
-constexpr int kShinyScatter = 50;
 
 constexpr std::array<std::pair<Currencies, float>, 6> kRandomCurrencyChances{{
     {Currencies::Gold, 36},
@@ -73,10 +69,7 @@ void CallSkills(const GroundClickableInfo& info, Vec2 position) {
 }
 
 void SpawnShinies(const GroundClickableInfo& info, Vec2 position) {
-    for (int left = HowManyTimes(info); left > 0; --left) {
-        const Vec2 offset{Random::Range(-kShinyScatter, kShinyScatter), Random::Range(-kShinyScatter, kShinyScatter)};
-        EnemiesManager::instance->CreateAnEnemy(false, position + offset, ForceMonsterSpawnType::Shiny);
-    }
+    for (int left = HowManyTimes(info); left > 0; --left) EnemiesManager::instance->CreateAShinyNear(position);
 }
 
 void DropItems(const GroundClickableInfo& info, Vec2) {
@@ -106,8 +99,7 @@ void TryGrantRandomBountyCurrency(Vec2 position) {
     const double amount = RandomCurrencyAmount(currency);
     if (amount <= 0) return;
     PlayerManager::instance->HoldReward(currency, amount);
-    const std::string text = fmt::format("<sprite name={}>+{}", EnumName(currency), MyExtensions::ToReadable(amount));
-    FloatingNumbersManager::instance->GenerateFloatingNumber(text, position, "GoldFloater");
+    FloatingNumbersManager::instance->ShowGain(currency, "+" + MyExtensions::ToReadable(amount), position);
 }
 
 }  // namespace
@@ -118,6 +110,6 @@ void DoClickableFunction(const GroundClickableInfo& info, Vec2 position) {
         if (kind == info.functionName) effect(info, position);
     }
     // What is held after the run's payout would never be paid.
-    if (RunManager::instance->isRunStarted) TryGrantRandomBountyCurrency(position);
+    if (IsRunStarted()) TryGrantRandomBountyCurrency(position);
     AutomatorBot::instance->BountyFound(true, position);
 }

@@ -82,7 +82,7 @@ void DebuffManager::WeighAvailableDebuffs() {
 }
 
 void DebuffManager::Update() {
-    if (!RunManager::instance->isRunStarted || DebuffChances.Count() == 0) return;
+    if (!IsRunStarted() || DebuffChances.Count() == 0) return;
     DebuffTimer -= Time::deltaTime;
     if (DebuffTimer > 0) return;
     DebuffTimer = Balance::BaseDebuffCheckEverySecond;
@@ -101,7 +101,7 @@ void DebuffManager::CheckForArea() {
 }
 
 void DebuffManager::ApplyRandomDebuffOnEnemy(EnemySelfer* enemy) {
-    if (enemy && !enemy->isDead) enemy->AddDebuff(FunctionsNeeded::GetARandomFromDict_Normal(DebuffChances));
+    if (IsAlive(enemy)) enemy->AddDebuff(FunctionsNeeded::GetARandomFromDict_Normal(DebuffChances));
 }
 
 void DebuffManager::ApplyDebuffOnEnemy(EnemySelfer* enemy, std::string_view debuffName) {

@@ -15,7 +15,6 @@ double GoldOfMonsters(double monstersWorth) {
 
 void EarnFieldGold(double monstersWorth, Vec2 position) {
     const double gold = GoldOfMonsters(monstersWorth);
-    FloatingNumbersManager::instance->GenerateFloatingNumber("<sprite name=Gold>" + MyExtensions::ToReadable(gold),
-                                                             position, "GoldFloater");
+    FloatingNumbersManager::instance->ShowGain(Currencies::Gold, MyExtensions::ToReadable(gold), position);
     PlayerManager::instance->HoldReward(Currencies::Gold, RollLuckyGold(gold * RunManager::instance->GoldFactor()));
 }

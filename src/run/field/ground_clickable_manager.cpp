@@ -31,7 +31,7 @@ constexpr std::pair<std::string_view, StatsInt PlayerStatsData::*> kKindUpgrades
 };
 
 bool CanBountiesAppear() {
-    return RunManager::instance->isRunStarted && Player().UnlockedSystems[UnlockableSystems::Bounties];
+    return IsRunStarted() && Player().UnlockedSystems[UnlockableSystems::Bounties];
 }
 
 bool& IsJustUnlocked() {
@@ -106,8 +106,7 @@ void GroundClickableManager::SpawnGroundClickable() {
 void GroundClickableManager::ClickedOnClickable(Vec2 Pos) {
     if (isCurrentClickableTaken) return;
     const int triggers = PlayerStats().IsUnlockedBountiesTriggerTwice.IsOn() ? kTriggersWithUpgrade : 1;
-    for (int i = 0; i < triggers && RunManager::instance->isRunStarted; ++i)
-        DoClickableFunction(*CurrentClickableInfo, Pos);
+    for (int i = 0; i < triggers && IsRunStarted(); ++i) DoClickableFunction(*CurrentClickableInfo, Pos);
     FXManager::instance->SpawnGFX("ClickOnGroundClickablePrefab", CurrentClickableGO->Position(), kCollectEffectSeconds,
                                   kKeepScale, 0, true);
     FXManager::instance->PlaySound("ClickableGainSound", true);

@@ -42,7 +42,7 @@ void GroundEffectSelfer::RestartGraphics() {
 }
 
 void GroundEffectSelfer::Update() {
-    if (!isStart_ || !RunManager::instance->isRunStarted) return;
+    if (!isStart_ || !IsRunStarted()) return;
     currentTime_ += Time::deltaTime;
     currentDuration_ += Time::deltaTime;
     // Ahead of the tick: one that ends the run sends the area back at once, and must cancel this return.

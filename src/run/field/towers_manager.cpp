@@ -69,7 +69,7 @@ void TowersManager::EndRun() {
 }
 
 void TowersManager::Update() {
-    if (!RunManager::instance->isRunStarted || !AreTowersUnlocked()) return;
+    if (!IsRunStarted() || !AreTowersUnlocked()) return;
     const float interval = PlayerStats().TowerSpawnTime.Value();
     if (interval <= kSpawnTimeFloor) return;
     SpawnTimer += Time::deltaTime;
@@ -97,7 +97,7 @@ Routine TowersManager::PlaceEveryKindAtHalfTime() {
 }
 
 void TowersManager::CreateARandomTower(std::string_view towerName) {
-    if (!RunManager::instance->isRunStarted || std::ssize(AliveTowers) > MaxTowersOnField) return;
+    if (!IsRunStarted() || std::ssize(AliveTowers) > MaxTowersOnField) return;
     const std::string kind = ChooseKind(towerName);
     if (kind.empty()) return;
     Object& object = ObjectPooler::instance->GiveMeObject(kind, &Owner(), GetRandomPosition(), false);

@@ -21,6 +21,7 @@ constexpr int kCandidatesPerWavePoint = 5;
 constexpr int kMostCompanions = 5;
 constexpr int kCompanionDistance[] = {90, 130};
 constexpr int kClusterDistance[] = {80, 110};
+constexpr int kShinyScatter = 50;
 constexpr StageRow kSpawnSoundChances[] = {{1, 70}, {5, 25}, {20, 15}, {30, 7}};
 constexpr float kLowestSpawnRate = 0.01f;
 
@@ -72,7 +73,7 @@ void EnemiesManager::AwakeMe() {
 void EnemiesManager::Update() {
     DeliverDueHits();
     SpawnDueRefills();
-    if (!isFinishedSpawning_ || !RunManager::instance->isRunStarted) return;
+    if (!isFinishedSpawning_ || !IsRunStarted()) return;
     WanderOnTimer();
     SpawnOnTimer();
 }
@@ -87,7 +88,7 @@ void EnemiesManager::StartRun() {
 }
 
 void EnemiesManager::EndRun(bool isExitedRun) {
-    startWave_.Stop();
+    spawnLevelCo_.Stop();
     isFinishedSpawning_ = false;
     if (isExitedRun) CarryKindsOver();
     for (const auto& [key, enemy] : AliveEnemies_Selfers) enemy->ForceStop(-1);
@@ -114,8 +115,8 @@ void EnemiesManager::KillAllEnemies_ForFinishGame() {
 
 void EnemiesManager::SpawnManager() {
     isFinishedSpawning_ = false;
-    startWave_.Stop();
-    startWave_ = StartRoutine(SpawnStartWave());
+    spawnLevelCo_.Stop();
+    spawnLevelCo_ = StartRoutine(SpawnStartWave());
 }
 
 Routine EnemiesManager::SpawnStartWave() {
@@ -196,6 +197,11 @@ EnemySelfer* EnemiesManager::CreateAnEnemy(bool isStart, Vec2 Pos, ForceMonsterS
     return &enemy;
 }
 
+void EnemiesManager::CreateAShinyNear(Vec2 position) {
+    const Vec2 offset{Random::Range(-kShinyScatter, kShinyScatter), Random::Range(-kShinyScatter, kShinyScatter)};
+    CreateAnEnemy(false, position + offset, ForceMonsterSpawnType::Shiny);
+}
+
 void EnemiesManager::EnemyDied(int TheHashCode, bool isForceRemove) {
     EnemySelfer* enemy = AliveEnemies_Selfers.GetOr(TheHashCode, nullptr);
     if (!enemy) return;
@@ -239,7 +245,7 @@ void EnemiesManager::WanderOnTimer() {
     float wait = 0;
     for (int left = Random::Range(1, kMostWanderers + 1); left > 0; --left) {
         EnemySelfer* enemy = GetRandomEnemy();
-        if (!enemy || enemy->isMoving || enemy->isDead) continue;
+        if (!IsAlive(enemy) || enemy->isMoving) continue;
         const std::optional<Vec2> target = FindWalkTarget(enemy->GroundPosition());
         if (!target) continue;
         enemy->StartRoutine(enemy->MoveStopEnemy(true, *target, wait));

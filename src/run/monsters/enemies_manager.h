@@ -49,6 +49,7 @@ public:
     void SpawnASingleMonster(ForceMonsterSpawnType forceMonsterSpawnType, bool isForceRandomSpawn);
     // Null when the field takes no more.
     EnemySelfer* CreateAnEnemy(bool isStart, Vec2 Pos, ForceMonsterSpawnType forceMonsterSpawnType);
+    void CreateAShinyNear(Vec2 position);
     void EnemyDied(int TheHashCode, bool isForceRemove);
 
     void ScheduleDelayedDamage(EnemySelfer* enemy, double damage, std::string_view source, float delaySeconds);
@@ -83,7 +84,7 @@ private:
     void WanderOnTimer();
     std::optional<Vec2> FindWalkTarget(Vec2 from) const;
 
-    RoutineHandle startWave_;
+    RoutineHandle spawnLevelCo_;
     bool isFinishedSpawning_ = false;
     bool isDontSpawn_FinishedGame_ = false;
     float spawnTimer_ = 0;

@@ -22,7 +22,6 @@ namespace {
 
 using FunctionsNeeded::IsHappened;
 
-constexpr int kShinySpawnSpread = 50;
 constexpr std::string_view kArcherSpecialProjectileKeys[] = {"Archer_Explosive", "Archer_Poison", "Archer_Ice"};
 constexpr float kArcherSpecialPush = 50;
 constexpr float kDeathSoundDelay = 0.25f;
@@ -41,12 +40,6 @@ void CountKill() {
     SaturatingAdd(Player().TotalMonstersKilled_CurrentRun);
     if (SkullManager::instance) SkullManager::instance->OnMonsterKilled();
     RunManager::instance->ChangeTimer_EnemyDeath(PlayerStats().TimerOnMonsterDeath.Value());
-}
-
-void SpawnShinyNear(Vec2 position) {
-    position.x += static_cast<float>(Random::Range(-kShinySpawnSpread, kShinySpawnSpread));
-    position.y += static_cast<float>(Random::Range(-kShinySpawnSpread, kShinySpawnSpread));
-    EnemiesManager::instance->CreateAnEnemy(false, position, ForceMonsterSpawnType::Shiny);
 }
 
 void RollExtraSpawn() {
@@ -100,7 +93,9 @@ void EnemySelfer::StartedDying(std::string_view additionalInfo, bool isForce) {
     if (isForce) return DeathAnimationFinished(false, false);
 
     CountKill();
-    if (isDebuffed_SpawnShiny && IsUnlocked(UnlockableSystems::Shiny)) SpawnShinyNear(GroundPosition());
+    if (isDebuffed_SpawnShiny && IsUnlocked(UnlockableSystems::Shiny)) {
+        EnemiesManager::instance->CreateAShinyNear(GroundPosition());
+    }
     RollExtraSpawn();
     if (IsUnlocked(UnlockableSystems::Skills)) RollSkills(isArcherKill);
     if (enemyType == EnemyType::TreasureChest) DealTreasureChainKills();

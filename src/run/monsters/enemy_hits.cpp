@@ -17,7 +17,6 @@ namespace {
 
 using FunctionsNeeded::IsHappened;
 
-constexpr float kSecondHitDelay = 0.2f;
 constexpr double kLeastOverkillOfHealth = 0.05;
 constexpr float kHighestOverkillPercent = 90;
 
@@ -115,10 +114,10 @@ EnemySelfer* EnemySelfer::OverkillTarget(double excess) const {
     const bool isWorthPassingOn = excess > std::max(kLeastOverkillOfHealth * myStats.Health.Value(), 1.0);
     if (!isWorthPassingOn || PlayerStats().OverkillDamageMultiplier.Value() <= 1) return nullptr;
     EnemySelfer* target = RandomOtherEnemy();
-    return RunManager::instance->isRunStarted ? target : nullptr;
+    return IsRunStarted() ? target : nullptr;
 }
 
 EnemySelfer* EnemySelfer::RandomOtherEnemy() const {
     EnemySelfer* other = EnemiesManager::instance->GetRandomEnemy({&EnemyHashcode, 1});
-    return other && !other->isDead ? other : nullptr;
+    return IsAlive(other) ? other : nullptr;
 }

@@ -138,3 +138,7 @@ private:
     double nextHurtAllowedAt_ = 0;
     std::optional<std::string> postponedKillSource_;
 };
+
+inline bool IsAlive(const EnemySelfer* enemy) {
+    return enemy && !enemy->isDead;
+}

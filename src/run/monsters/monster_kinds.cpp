@@ -25,8 +25,8 @@ constexpr int kBossSkinCount = 11;
 // Each spawn of a special kind multiplies its penalty, which dampens its chance down to a floor.
 struct SpecialKind {
     Force type;  // its name is the key of its chance and its penalty
-    float penaltyMultiplier;
-    float penaltyFloor;
+    float SpecialMonstersPenaltyMultiplier;
+    float SpecialMonstersPenaltyMultiplierMinimum;
     StatsFloat PlayerStatsData::*chance;
 };
 
@@ -53,12 +53,13 @@ float Damping(const SpecialKind& special) {
     const playerData& player = Player();
     // The last stage is played for long and never cleared, so nothing would lift its penalties.
     if (player.MonstersLevel == Balance::MaxMonstersLevelInGameBeforeBoss && !player.isFinishedTheGame) return 1;
-    return std::max(player.SpecialMonstersPenalty[EnumName(special.type)], special.penaltyFloor);
+    return std::max(player.SpecialMonstersPenalty[EnumName(special.type)],
+                    special.SpecialMonstersPenaltyMultiplierMinimum);
 }
 
 MonsterKind Penalised(Force type, MonsterKind kind) {
     const SpecialKind& special = *std::ranges::find(kSpecialKinds, type, &SpecialKind::type);
-    Player().SpecialMonstersPenalty[EnumName(type)] *= special.penaltyMultiplier;
+    Player().SpecialMonstersPenalty[EnumName(type)] *= special.SpecialMonstersPenaltyMultiplier;
     return kind;
 }
 

@@ -9,7 +9,6 @@
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectile_selfer.h"
 #include "run/skills/skill_bars_manager.h"
-#include "run/skills/skill_rules.h"
 #include "run/skills/skills_manager.h"
 
 REGISTER_COMPONENT(ProjectileBehavior);
@@ -18,7 +17,6 @@ namespace {
 
 using enum ProjectileKind;
 using FunctionsNeeded::IsHappened;
-using SkillRules::IsAlive;
 
 constexpr float kLandingReach = 120;
 constexpr float kSpearChainReach = 150;
@@ -36,11 +34,11 @@ float RadiusOf(const ProjectileInfo& info) {
 }  // namespace
 
 void ProjectileBehavior::init() {
-    projectile_ = &Owner().Require<ProjectileSelfer>();
-    const ProjectileKind kind = projectile_->Kind();
-    const ProjectileInfo& info = *projectile_->myInfo;
-    damageSource_ = DamageSourceOf(kind, info);
-    damageKey_ = IsOneOf(kind, Bat, IceShard, Mouse, RagedMouse) ? "damage2" : "damage1";
+    accPS_ = &Owner().Require<ProjectileSelfer>();
+    const ProjectileKind kind = accPS_->Kind();
+    const ProjectileInfo& info = *accPS_->myInfo;
+    cachedDamageSource_ = DamageSourceOf(kind, info);
+    cachedDamageMoreinfo_ = IsOneOf(kind, Bat, IceShard, Mouse, RagedMouse) ? "damage2" : "damage1";
     if (kind == ExplosiveArrow) radius_ = RadiusOf(info);
     if (kind == Toxin) {
         radius_ = RadiusOf(*info.Caller);
@@ -50,33 +48,33 @@ void ProjectileBehavior::init() {
 
 void ProjectileBehavior::Arm(float damageMultiplier) {
     const PlayerStatsData& stats = PlayerStats();
-    const ProjectileKind kind = projectile_->Kind();
+    const ProjectileKind kind = accPS_->Kind();
     if (kind == Toxin) {
-        toxinTimer_ = 0;
-        hit_ = stats.DamageCalculation(damageSource_, damageKey_);
+        toxinCurrentTimer_ = 0;
+        hit_ = stats.DamageCalculation(cachedDamageSource_, cachedDamageMoreinfo_);
     } else if (!IsOneOf(kind, PoisonArrow, Bounty)) {
         const bool isArchers = IsOneOf(kind, Arrow, ExplosiveArrow, IceArrow, IceShard);
         const float factor = (isArchers ? stats.Archer_DamageMultiplier.Value() : 1) * damageMultiplier;
-        shotDamage_ = stats.DamageCalculationBase_NoRandom(damageSource_, damageKey_, factor);
+        cachedStaticDamage_ = stats.DamageCalculationBase_NoRandom(cachedDamageSource_, cachedDamageMoreinfo_, factor);
     }
 }
 
 void ProjectileBehavior::TriggerSkillOnEnemy(EnemySelfer* TargetEnemy) {
     GenericHitEnemy(TargetEnemy);
-    if (projectile_->Kind() == Spear) {
+    if (accPS_->Kind() == Spear) {
         StartSpearChain(TargetEnemy);
         GenericHitEnemy(TargetEnemy);
-    } else if (IsOneOf(projectile_->Kind(), PoisonArrow, IceArrow)) {
-        SkillsManager::instance->CallSkill(projectile_->myInfo, TargetEnemy, Owner().Position(), true);
+    } else if (IsOneOf(accPS_->Kind(), PoisonArrow, IceArrow)) {
+        SkillsManager::instance->CallSkill(accPS_->myInfo, TargetEnemy, Owner().Position(), true);
     }
 }
 
 void ProjectileBehavior::GenericHitEnemy(EnemySelfer* TargetEnemy) {
-    const ProjectileKind kind = projectile_->Kind();
+    const ProjectileKind kind = accPS_->Kind();
     if (!IsAlive(TargetEnemy) || IsOneOf(kind, PoisonArrow, Toxin)) return;
     RollProcs();
     if (kind == Bounty) {
-        return TargetEnemy->TakeDamage(projectile_->HitMultiEnemiesGroundClickable_DamageData, true, false, false);
+        return TargetEnemy->TakeDamage(accPS_->HitMultiEnemiesGroundClickable_DamageData, true, false, false);
     }
     RollHit();
     kind == ExplosiveArrow ? StrikeAllInRadius() : Strike(*TargetEnemy);
@@ -88,9 +86,9 @@ void ProjectileBehavior::OnHitAreaBehavior(Vec2 Position) {
 }
 
 void ProjectileBehavior::TickToxin() {
-    toxinTimer_ += Time::deltaTime;
-    if (toxinTimer_ < toxinTickTime_) return;
-    toxinTimer_ = 0;
+    toxinCurrentTimer_ += Time::deltaTime;
+    if (toxinCurrentTimer_ < toxinTickTime_) return;
+    toxinCurrentTimer_ = 0;
     StrikeAllInRadius();
 }
 
@@ -103,12 +101,12 @@ void ProjectileBehavior::StartSpearChain(EnemySelfer* target) const {
         target = EnemiesManager::instance->GetNearestEnemy(Owner().Position(), kSpearChainReach, {}, false);
     }
     SkillsManager& skills = *SkillsManager::instance;
-    skills.StartRoutine(skills.GenericChainSkill(projectile_->myInfo->Caller, target));
+    skills.StartRoutine(skills.GenericChainSkill(accPS_->myInfo->Caller, target));
 }
 
 void ProjectileBehavior::RollProcs() const {
     const PlayerStatsData& stats = PlayerStats();
-    const ProjectileKind kind = projectile_->Kind();
+    const ProjectileKind kind = accPS_->Kind();
     SkillsManager& skills = *SkillsManager::instance;
     if (kind == Bat) skills.RollSpecialOf("VampireExplosion", stats.Vampire_ChanceForBloodDrain.Value());
     if (kind == RainArrow) skills.RollSpecialOf("RainOfArrows", stats.RoA_ChanceForDragon.Value());
@@ -123,13 +121,13 @@ void ProjectileBehavior::RollHit() {
     int factor = 1;
     if (IsHappened(PlayerStats().ChanceForDoubleDamage.Value())) factor *= 2;
     if (IsHappened(PlayerStats().ChanceForTripleDamage.Value())) factor *= 3;
-    hit_.Set(std::ceil(factor * shotDamage_), false, damageSource_);
+    hit_.Set(std::ceil(factor * cachedStaticDamage_), false, cachedDamageSource_);
 }
 
 void ProjectileBehavior::Strike(EnemySelfer& monster) const {
     if (monster.isDead) return;
     monster.TakeDamage(hit_, true, false, false);
-    if (monster.isDead && projectile_->SourceTower) projectile_->SourceTower->RegisterKill(1);
+    if (monster.isDead && accPS_->SourceTower) accPS_->SourceTower->RegisterKill(1);
 }
 
 void ProjectileBehavior::StrikeAllInRadius() {

@@ -39,13 +39,13 @@ private:
     void Strike(EnemySelfer& monster) const;
     void StrikeAllInRadius();
 
-    ProjectileSelfer* projectile_ = nullptr;
-    std::string_view damageSource_;
-    std::string_view damageKey_;
-    double shotDamage_ = 0;
+    ProjectileSelfer* accPS_ = nullptr;
+    std::string_view cachedDamageSource_;
+    std::string_view cachedDamageMoreinfo_;
+    double cachedStaticDamage_ = 0;
     DamageData hit_;
     float radius_ = 0;
     float toxinTickTime_ = 0;
-    float toxinTimer_ = 0;
+    float toxinCurrentTimer_ = 0;
     std::vector<EnemySelfer*> victims_;  // kept for its capacity
 };

@@ -50,14 +50,14 @@ Vec2 HopWithinWalls(Vec2 from, Vec2 direction, float length) {
 }  // namespace
 
 void ProjectileMover::TakeInfo(Vec2 Direction, Vec2 StartPosition, Vec2 TargetPosition) {
-    if (!projectile_) projectile_ = &Owner().Require<ProjectileSelfer>();
-    const bool isHastened = IsOneOf(projectile_->Kind(), ProjectileKind::TowerCircle, ProjectileKind::TowerAoE);
-    speed_ = projectile_->myInfo->speed * (isHastened ? PlayerStats().TowersAttackSpeedMultiplier.Value() : 1);
-    fallBounces_ = 0;
+    if (!accPS_) accPS_ = &Owner().Require<ProjectileSelfer>();
+    const bool isHastened = IsOneOf(accPS_->Kind(), ProjectileKind::TowerCircle, ProjectileKind::TowerAoE);
+    mySpeed_ = accPS_->myInfo->speed * (isHastened ? PlayerStats().TowersAttackSpeedMultiplier.Value() : 1);
+    aboveIndex_ = 0;
     line_ = {};
     leap_ = {.from = StartPosition, .to = TargetPosition};
 
-    switch (projectile_->myInfo->MotionBehaviour) {
+    switch (accPS_->myInfo->MotionBehaviour) {
         case ProjectileMotionBehaviour::Normal: return ChangeDirection_Normal(Direction);
         case ProjectileMotionBehaviour::Arc: return ChangeDirection_Arc(StartPosition, TargetPosition);
         case ProjectileMotionBehaviour::Above: return ChangeDirection_Above(false);
@@ -67,20 +67,20 @@ void ProjectileMover::TakeInfo(Vec2 Direction, Vec2 StartPosition, Vec2 TargetPo
 
 void ProjectileMover::FixedUpdate() {
     if (!isMove) return;
-    switch (projectile_->myInfo->MotionBehaviour) {
+    switch (accPS_->myInfo->MotionBehaviour) {
         case ProjectileMotionBehaviour::Normal: return FlyStraight();
         case ProjectileMotionBehaviour::Circular: return Circle();
         case ProjectileMotionBehaviour::Arc:
-            if (AdvanceLeap()) projectile_->TriggerEffect_Arc_ReachedArea(leap_.to);
+            if (AdvanceLeap()) accPS_->TriggerEffect_Arc_ReachedArea(leap_.to);
             return;
         case ProjectileMotionBehaviour::Above:
-            if (AdvanceLeap()) projectile_->TriggerEffect_Above_ReachedArea(leap_.to);
+            if (AdvanceLeap()) accPS_->TriggerEffect_Above_ReachedArea(leap_.to);
             return;
     }
 }
 
 void ProjectileMover::ChangeDirection_Normal(Vec2 Direction, bool isSpecialNinjaGoingBackwards) {
-    line_.velocity = Direction * projectile_->myInfo->speed;
+    line_.MyVelocity = Direction * accPS_->myInfo->speed;
     isSpecialNinjaGoingBackwards ? ChangeRotationForSpecialNinja() : TurnTo(Direction);
     isMove = true;
     ShootRaycast();
@@ -94,17 +94,17 @@ void ProjectileMover::ChangeDirection_Arc(Vec2 startPosition, Vec2 targetPositio
 }
 
 void ProjectileMover::ChangeDirection_Arc(Vec2 startPosition) {
-    const float length = std::clamp(kHopShare * leap_.length, kShortestHop, kHopLimit);
+    const float length = std::clamp(kHopShare * leap_.DistanceToTarget, kShortestHop, kHopLimit);
     const Vec2 hop = HopWithinWalls(startPosition, Normalized(leap_.to - leap_.from), length);
-    speed_ = std::min(std::max(kHopShare * speed_, kSlowestHopShare * projectile_->myInfo->speed), kHopLimit);
+    mySpeed_ = std::min(std::max(kHopShare * mySpeed_, kSlowestHopShare * accPS_->myInfo->speed), kHopLimit);
     ChangeDirection_Arc(startPosition, startPosition + hop);
 }
 
 void ProjectileMover::ChangeDirection_Above(bool isBounce) {
     if (isBounce) {
-        speed_ = kFallBounceSpeedShare * projectile_->myInfo->speed;
+        mySpeed_ = kFallBounceSpeedShare * accPS_->myInfo->speed;
         const Vec2 landing = leap_.to + Random::InsideUnitCircle() * kFallBounceScatter;
-        const float height = ++fallBounces_ >= kFirstHighBounce ? AboveBounceAdditionalYPos : 0;
+        const float height = ++aboveIndex_ >= kFirstHighBounce ? AboveBounceAdditionalYPos : 0;
         leap_ = {leap_.to, landing, AboveBounceAdditionalYPos, height};
     } else {
         leap_ = {leap_.from, leap_.to, Distance(leap_.from, leap_.to)};
@@ -116,21 +116,21 @@ void ProjectileMover::ChangeDirection_Above(bool isBounce) {
 void ProjectileMover::ChangeDirection_Circular(Vec2 centerPosition) {
     const Vec2 arm = Owner().Position() - centerPosition;
     const float radius = Length(arm);
-    orbit_ = {centerPosition, radius, std::atan2(arm.y, arm.x), radius > 0 ? speed_ / radius : 0};
+    orbit_ = {centerPosition, radius, std::atan2(arm.y, arm.x), radius > 0 ? mySpeed_ / radius : 0};
     isMove = true;
 }
 
 Vec2 ProjectileMover::Leap::PointAt(float share) const {
-    return Lerp(from, to, share) + Vec2{0, 4 * share * (1 - share) * height};
+    return Lerp(from, to, share) + Vec2{0, 4 * share * (1 - share) * arcHeight};
 }
 
 // The ray starts in or at what was struck last, so it passes that by.
 void ProjectileMover::ShootRaycast() {
-    const std::optional<RayHit> hit = FirstHit(Owner().Position(), line_.velocity,
+    const std::optional<RayHit> hit = FirstHit(Owner().Position(), line_.MyVelocity,
                                                {PhysicsLayer::Enemy, PhysicsLayer::Wall}, line_.ThingToCollideWith);
-    if (!hit) return projectile_->DestroyBullet(true, false, false);
+    if (!hit) return accPS_->DestroyBullet(true, false, false);
     line_.ThingToCollideWith = hit->collider;
-    line_.TimeToCollision = hit->distance / projectile_->myInfo->speed;
+    line_.TimeToCollision = hit->distance / accPS_->myInfo->speed;
     line_.currentTimer = 0;
 }
 
@@ -146,26 +146,26 @@ void ProjectileMover::TurnTo(Vec2 heading) {
 }
 
 void ProjectileMover::FlyStraight() {
-    Owner().StepTo(Owner().Position() + line_.velocity * Time::kFixedStep);
+    Owner().StepTo(Owner().Position() + line_.MyVelocity * Time::kFixedStep);
     line_.currentTimer += Time::kFixedStep;
     if (line_.currentTimer < line_.TimeToCollision) return;
     if (!line_.ThingToCollideWith) return ShootRaycast();  // it has left the scene meanwhile
-    projectile_->TriggerEffect_ReachedTarget(*line_.ThingToCollideWith);
+    accPS_->TriggerEffect_ReachedTarget(*line_.ThingToCollideWith);
 }
 
 bool ProjectileMover::AdvanceLeap() {
-    const float step = leap_.length > 0 ? Time::kFixedStep / (leap_.length / speed_) : 1;
-    leap_.progress = std::min(leap_.progress + step, 1.0f);
-    const Vec2 position = leap_.PointAt(leap_.progress);
+    const float step = leap_.DistanceToTarget > 0 ? Time::kFixedStep / (leap_.DistanceToTarget / mySpeed_) : 1;
+    leap_.motionProgress = std::min(leap_.motionProgress + step, 1.0f);
+    const Vec2 position = leap_.PointAt(leap_.motionProgress);
     Owner().StepTo(position);
-    if (leap_.progress >= 1) return true;
-    if (leap_.height > 0) TurnTo(leap_.PointAt(leap_.progress + kLookAhead) - position);
+    if (leap_.motionProgress >= 1) return true;
+    if (leap_.arcHeight > 0) TurnTo(leap_.PointAt(leap_.motionProgress + kLookAhead) - position);
     return false;
 }
 
 void ProjectileMover::Circle() {
-    orbit_.angle += orbit_.angularSpeed * Time::kFixedStep;
-    const Vec2 outwards = UnitVector(orbit_.angle);
-    Owner().StepTo(orbit_.center + outwards * orbit_.radius);
+    orbit_.CircularAngle += orbit_.CircularAngularSpeed * Time::kFixedStep;
+    const Vec2 outwards = UnitVector(orbit_.CircularAngle);
+    Owner().StepTo(orbit_.CircularCenter + outwards * orbit_.CircularRadius);
     TurnTo({-outwards.y, outwards.x});
 }

@@ -21,7 +21,7 @@ public:
     void FixedUpdate() override;
 
     // Of a straight flight.
-    Vec2 Heading() const { return Normalized(line_.velocity); }
+    Vec2 Heading() const { return Normalized(line_.MyVelocity); }
 
     // Going backwards, the projectile is not turned, and its collider meets anew whatever it overlaps.
     void ChangeDirection_Normal(Vec2 Direction, bool isSpecialNinjaGoingBackwards = false);
@@ -35,7 +35,7 @@ private:
     // A straight flight tests for nothing on its way. One ray picks what it will meet, and it meets that when the time
     // has come, wherever the thing is by then.
     struct Line {
-        Vec2 velocity{};
+        Vec2 MyVelocity{};
         Handle<Collider> ThingToCollideWith{};
         float TimeToCollision = 0;
         float currentTimer = 0;
@@ -45,18 +45,18 @@ private:
     struct Leap {
         Vec2 from{};
         Vec2 to{};
-        float length = 0;  // what its time is taken from
-        float height = 0;
-        float progress = 0;
+        float DistanceToTarget = 0;  // what its time is taken from
+        float arcHeight = 0;
+        float motionProgress = 0;
 
         Vec2 PointAt(float share) const;
     };
 
     struct Orbit {
-        Vec2 center{};
-        float radius = 0;
-        float angle = 0;  // radians
-        float angularSpeed = 0;
+        Vec2 CircularCenter{};
+        float CircularRadius = 0;
+        float CircularAngle = 0;  // radians
+        float CircularAngularSpeed = 0;
     };
 
     void ShootRaycast();
@@ -68,9 +68,9 @@ private:
     bool AdvanceLeap();
     void Circle();
 
-    ProjectileSelfer* projectile_ = nullptr;
-    float speed_ = 0;  // of all but the straight flight
-    int fallBounces_ = 0;
+    ProjectileSelfer* accPS_ = nullptr;
+    float mySpeed_ = 0;   // of all but the straight flight
+    int aboveIndex_ = 0;  // how often a fall has bounced
     Line line_;
     Leap leap_;
     Orbit orbit_;

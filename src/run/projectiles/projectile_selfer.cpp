@@ -44,7 +44,7 @@ TrailRenderer* FirstTrailIn(const Object& tail) {
 
 void ProjectileSelfer::TakeInfo(Vec2 Direction, Vec2 StartPosition, Vec2 TargetPosition, bool IsFiredFromTowerDirectly,
                                 float damageMultiplier, TowerSelfer* tower) {
-    if (!mover_) CacheParts();
+    if (!accPM_) CacheParts();
     SourceTower = tower;
     isFiredFromTowerDirectly = IsFiredFromTowerDirectly;
     isDead = false;
@@ -58,8 +58,8 @@ void ProjectileSelfer::TakeInfo(Vec2 Direction, Vec2 StartPosition, Vec2 TargetP
     LifeTime = FirstLifeTime();
     if (IsCallerTagged(SkillTags::Area)) CoverArea(PlayerStats().GetRadiusOfEffectArea(myInfo->Caller->functionName));
     if (kind_ == Toxin) ReleaseToxin();
-    behavior_->Arm(damageMultiplier);
-    mover_->TakeInfo(Direction, StartPosition, TargetPosition);
+    accPB_->Arm(damageMultiplier);
+    accPM_->TakeInfo(Direction, StartPosition, TargetPosition);
 }
 
 void ProjectileSelfer::SetBPCM() {
@@ -84,13 +84,13 @@ void ProjectileSelfer::Update() {
     if (isDead) return;
     timerToDestroyMyself += Time::deltaTime;
     if (timerToDestroyMyself >= LifeTime) Expire();
-    if (kind_ == Toxin) behavior_->TickToxin();
+    if (kind_ == Toxin) accPB_->TickToxin();
 }
 
 // Every entry hurts: a second one too, and one while only the tail is left.
 void ProjectileSelfer::OnTriggerEnter(Collider& collision) {
     if (collision.layer != PhysicsLayer::Enemy) return;
-    behavior_->TriggerSkillOnEnemy(EnemiesManager::instance->EnemyOf(collision));
+    accPB_->TriggerSkillOnEnemy(EnemiesManager::instance->EnemyOf(collision));
     if (kind_ == TowerCircle) SpawnDeathGFX(false);
 }
 
@@ -101,23 +101,23 @@ void ProjectileSelfer::TriggerEffect_ReachedTarget(Collider& collision) {
 }
 
 void ProjectileSelfer::TriggerEffect_Arc_ReachedArea(Vec2 Pos) {
-    if (Land(Pos)) mover_->ChangeDirection_Arc(Owner().Position());
+    if (Land(Pos)) accPM_->ChangeDirection_Arc(Owner().Position());
 }
 
 void ProjectileSelfer::TriggerEffect_Above_ReachedArea(Vec2 Pos) {
-    if (Land(Pos)) mover_->ChangeDirection_Above(true);
+    if (Land(Pos)) accPM_->ChangeDirection_Above(true);
 }
 
 void ProjectileSelfer::WallBounce(std::string_view WallName) {
-    const Vec2 heading = mover_->Heading();
+    const Vec2 heading = accPM_->Heading();
     const Vec2 normal = NormalOfWall(WallName);
-    mover_->ChangeDirection_Normal(heading - 2 * Dot(heading, normal) * normal);
+    accPM_->ChangeDirection_Normal(heading - 2 * Dot(heading, normal) * normal);
 }
 
 void ProjectileSelfer::DestroyBullet(bool isImmediatly, bool isSpawnDeathGFX, bool isDestroy) {
     // Returned twice, the object would serve two shots at once.
     if (!Owner().IsActiveSelf() || (isDead && !isImmediatly)) return;
-    mover_->isMove = false;
+    accPM_->isMove = false;
     if (isSpawnDeathGFX) SpawnDeathGFX(true);
     isDead = true;
     body_->SetActive(false);
@@ -127,7 +127,7 @@ void ProjectileSelfer::DestroyBullet(bool isImmediatly, bool isSpawnDeathGFX, bo
 
 void ProjectileSelfer::SpawnDeathGFX(bool isDeath) const {
     if ((!isDeath && myInfo->isSpawnDeathOnlyOnDeath) || !myInfo->deathTemplate || !isShowGFX) return;
-    const Vec2 scale = kind_ == ExplosiveArrow ? Vec2(behavior_->Radius() * kBlastEffectScale) : kKeepScale;
+    const Vec2 scale = kind_ == ExplosiveArrow ? Vec2(accPB_->Radius() * kBlastEffectScale) : kKeepScale;
     const bool isFalling = myInfo->MotionBehaviour == ProjectileMotionBehaviour::Above;
     const float angle = isFalling ? 0 : Owner().Angle() - ProjectileMover::kNoseAngle;
     FXManager::instance->SpawnGFX(deathFXName_, Owner().Position(), myInfo->deafFXDuration, scale, angle, true);
@@ -150,11 +150,11 @@ void ProjectileSelfer::CacheParts() {
 
     body_ = Owner().At("GFX_Main");
     tail_ = Owner().At("GFX_Tail");
-    trail_ = FirstTrailIn(*tail_);
+    trailRen_ = FirstTrailIn(*tail_);
     collider_ = Owner().Get<Collider>();
-    behavior_ = &Owner().Require<ProjectileBehavior>();
-    behavior_->init();
-    mover_ = &Owner().Require<ProjectileMover>();
+    accPB_ = &Owner().Require<ProjectileBehavior>();
+    accPB_->init();
+    accPM_ = &Owner().Require<ProjectileMover>();
 }
 
 // A shot that the effects setting thins out flies and hits unseen.
@@ -162,7 +162,7 @@ void ProjectileSelfer::ShowOrThinOut() {
     isShowGFX = !FunctionsNeeded::IsHappened(100 - Player().EffectsAmount);
     body_->SetActive(isShowGFX);
     tail_->SetActive(isShowGFX);
-    if (trail_) trail_->Clear();
+    if (trailRen_) trailRen_->Clear();
 }
 
 bool ProjectileSelfer::IsCallerTagged(SkillTags tag) const {
@@ -203,23 +203,23 @@ void ProjectileSelfer::Expire() {
 
 // Chains are spent before pierces.
 void ProjectileSelfer::MeetMonster(EnemySelfer* monster) {
-    if (!monster || monster->isDead) return mover_->ChangeDirection_Normal(mover_->Heading());
+    if (!IsAlive(monster)) return accPM_->ChangeDirection_Normal(accPM_->Heading());
     AlreadyHitEnemies.push_back(monster->EnemyHashcode);
     SpawnDeathGFX(false);
-    if (isCountNormalHits) behavior_->TriggerSkillOnEnemy(monster);
+    if (isCountNormalHits) accPB_->TriggerSkillOnEnemy(monster);
     if (isDead) return;  // the kill ended the run
 
     if (--RemainingChain >= 0) return ChainOn();
     if (--RemainingPierce < 0) return DestroyBullet(false, false, false);
-    mover_->ChangeDirection_Normal(mover_->Heading());
+    accPM_->ChangeDirection_Normal(accPM_->Heading());
 }
 
 // With nobody to go to, the contact stays due: the next step strikes the same monster again.
 void ProjectileSelfer::ChainOn() {
     const Vec2 position = Owner().Position();
     const EnemySelfer* next = EnemiesManager::instance->GetNearestEnemy(position, AlreadyHitEnemies, false);
-    if (next && !next->isDead) {
-        mover_->ChangeDirection_Normal(Normalized(next->GetPosition(true, false) - position));
+    if (IsAlive(next)) {
+        accPM_->ChangeDirection_Normal(Normalized(next->GetPosition(true, false) - position));
     } else {
         RemainingChain = 0;
     }
@@ -233,7 +233,7 @@ void ProjectileSelfer::MeetWall(const Object& wall) {
 bool ProjectileSelfer::Land(Vec2 position) {
     if (isDead) return false;
     SpawnDeathGFX(false);
-    behavior_->OnHitAreaBehavior(position);
+    accPB_->OnHitAreaBehavior(position);
     if (--RemainingBounce < 0) DestroyBullet(false, true, false);
     return !isDead;
 }

@@ -80,10 +80,10 @@ private:
     void LeaveField(bool isDestroy);
 
     ProjectileKind kind_ = ProjectileKind::Plain;
-    ProjectileBehavior* behavior_ = nullptr;
-    ProjectileMover* mover_ = nullptr;
+    ProjectileBehavior* accPB_ = nullptr;
+    ProjectileMover* accPM_ = nullptr;
     Collider* collider_ = nullptr;
     Handle<Object> body_, tail_;
-    Handle<TrailRenderer> trail_;
+    Handle<TrailRenderer> trailRen_;
     std::string poolKey_, deathFXName_, hitSoundName_;
 };

@@ -40,7 +40,7 @@ void ProjectilesManager::FireProjectile(Vec2 StartPosition, Vec2 TargetPosition,
                                         MultipleProjectileFormation formation, int howmany,
                                         float AdditionalPush_ForTwiceShot, bool isFiredFromTowerDirectly,
                                         TowerSelfer* SourceTower) {
-    if (!RunManager::instance->isRunStarted) return;
+    if (!IsRunStarted()) return;
     const Vec2 direction = UnitVector(FunctionsNeeded::CalculateAngle(TargetPosition - StartPosition, true));
     FireProjectile(StartPosition, TargetPosition, direction, ProjInfo, formation, howmany, AdditionalPush_ForTwiceShot,
                    isFiredFromTowerDirectly, SourceTower);

@@ -1,5 +1,7 @@
 #include "run/services/floating_numbers_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/random.h"
@@ -42,6 +44,11 @@ void FloatingNumbersManager::GenerateFloatingNumber(std::string_view ThingToShow
 
 void FloatingNumbersManager::GenerateFloatingNumber(double Value, Vec2 Pos, std::string_view WhichFloater) {
     if (WouldShowDamageFloater()) TakeCountedFloater(WhichFloater, Pos).TakeInfo(MyExtensions::ToReadable(Value));
+}
+
+void FloatingNumbersManager::ShowGain(Currencies currency, std::string_view amount, Vec2 position) {
+    if (!WouldShowDamageFloater()) return;
+    TakeCountedFloater("GoldFloater", position).TakeInfo(fmt::format("<sprite name={}>{}", EnumName(currency), amount));
 }
 
 bool FloatingNumbersManager::WouldShowDamageFloater() const {

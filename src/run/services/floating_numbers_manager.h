@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/singleton.h"
+#include "root/save/enums.h"
 
 class TextSelfFloating;
 
@@ -30,6 +31,8 @@ public:
 
     void GenerateFloatingNumber(std::string_view ThingToShow, Vec2 Pos, std::string_view WhichFloater);
     void GenerateFloatingNumber(double Value, Vec2 Pos, std::string_view WhichFloater);
+    // The amount behind its currency's icon.
+    void ShowGain(Currencies currency, std::string_view amount, Vec2 position);
     // Under load this is a roll of chance.
     bool WouldShowDamageFloater() const;
 

@@ -69,7 +69,7 @@ void ObjectPooler::ReturnObjectToPool(Object& TheObject, std::string_view WhichP
 }
 
 void ObjectPooler::AddKey(const std::string& key, TemplateRef source) {
-    if (!pools_.try_emplace(key, source).second) throw DataError(Describe(key) + " is given twice");
+    if (!objectsPools_.try_emplace(key, source).second) throw DataError(Describe(key) + " is given twice");
 }
 
 void ObjectPooler::AddFolder(const std::string& folder) {
@@ -87,8 +87,8 @@ void ObjectPooler::AddProjectileKeys(const ProjectileInfo& info) {
 }
 
 ObjectPooler::Pool& ObjectPooler::PoolOf(std::string_view key) {
-    const auto found = pools_.find(key);
-    if (found == pools_.end()) throw std::out_of_range(Describe(key) + " is unknown");
+    const auto found = objectsPools_.find(key);
+    if (found == objectsPools_.end()) throw std::out_of_range(Describe(key) + " is unknown");
     return found->second;
 }
 

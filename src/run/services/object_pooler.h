@@ -23,7 +23,7 @@ public:
     // Needs the projectile definitions.
     void AwakeMe();
 
-    bool HasKey(std::string_view WhichPool) const { return pools_.contains(WhichPool); }
+    bool HasKey(std::string_view WhichPool) const { return objectsPools_.contains(WhichPool); }
 
     // The copy is activated before it is placed...
     Object& GiveMeObject(std::string_view WhichPool, Object* Parent, Vec2 Position, bool isLocalPosition);
@@ -50,5 +50,5 @@ private:
     Pool& PoolOf(std::string_view key);
     Copy TakeInactive(std::string_view key, Object* parent);
 
-    StringMap<Pool> pools_;
+    StringMap<Pool> objectsPools_;
 };

@@ -8,6 +8,7 @@
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
+#include "run/run_manager.h"
 #include "run/skills/skill_rules.h"
 #include "run/skills/skills_manager.h"
 

@@ -73,7 +73,7 @@ void SkillBarsManager::UpdateSkillUI(const SkillDetailInfo& skill) {
 }
 
 void SkillBarsManager::Update() {
-    if (!RunManager::instance->isRunStarted || !IsSystemUnlocked()) return;
+    if (!IsRunStarted() || !IsSystemUnlocked()) return;
     for (Slot& slot : slots_) {
         if (!IsUnlocked(*slot.skill)) continue;
         AdvanceCooldown(slot);

@@ -5,17 +5,8 @@
 #include "rules/balance.h"
 #include "rules/definitions/projectile_info.h"
 #include "run/monsters/enemy_selfer.h"
-#include "run/run_manager.h"
 
 namespace SkillRules {
-
-bool IsAlive(const EnemySelfer* enemy) {
-    return enemy && !enemy->isDead;
-}
-
-bool IsRunStarted() {
-    return RunManager::instance->isRunStarted;
-}
 
 int RollEmpowerment() {
     const bool isEmpowered = FunctionsNeeded::IsHappened(PlayerStats().Well_SkillsChanceForEmpoweredEffects.Value());

@@ -11,9 +11,6 @@ struct ProjectileInfo;
 // What the routines of all skills share.
 namespace SkillRules {
 
-bool IsAlive(const EnemySelfer* enemy);
-bool IsRunStarted();
-
 // What one roll for an empowered cast adds to its count of links, slashes, bats or arrows.
 int RollEmpowerment();
 

@@ -9,6 +9,7 @@
 #include "rules/projectile_names.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
+#include "run/run_manager.h"
 #include "run/skills/skill_rules.h"
 
 REGISTER_COMPONENT(SkillsManager);
