@@ -11,12 +11,11 @@ std::string GetSkillNameFromStatName(std::string_view statName) {
         {"Vampire_", "VampireExplosion_Name"},
     };
     for (const auto& [mark, key] : kSkillNames) {
-        if (statName.find(mark) != std::string_view::npos)
-            return "<b>" + LocalizerManager::GetTranslatedValue(key) + "</b>: ";
+        if (statName.find(mark) != std::string_view::npos) return "<b>" + Translated(key) + "</b>: ";
     }
     return "";
 }
 
 std::string StatLine(const StatInfo& stat, double value) {
-    return GetSkillNameFromStatName(stat.VariableName) + stat.GetValueDescText_SingleOrMultipleValues({value}, false);
+    return GetSkillNameFromStatName(stat.VariableName) + stat.Describe(value);
 }

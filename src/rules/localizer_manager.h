@@ -53,3 +53,12 @@ public:
 
     static inline StringMap<LocalizedInformation> AllTextData;  // Emptied when the scene ends.
 };
+
+inline std::string Translated(std::string_view key) {
+    return LocalizerManager::GetTranslatedValue(key);
+}
+
+// With a whole number for "#VALUE#".
+inline std::string Translated(std::string_view key, int value) {
+    return LocalizerManager::GetTranslatedThenReplaceValues(key, std::to_string(value));
+}

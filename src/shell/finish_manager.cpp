@@ -1,12 +1,11 @@
 #include "shell/finish_manager.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/registry.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "root/build_settings.h"
+#include "root/helpers/price_text.h"
 #include "root/manager_of_the_game.h"
 #include "root/save/player_data.h"
 #include "rules/localizer_manager.h"
@@ -30,8 +29,8 @@ std::string LifetimeCurrenciesText() {
     std::string text;
     for (Currencies currency : EnumValues<Currencies>()) {
         if (currency == Currencies::ArmoredCurrency) continue;
-        text += fmt::format("{}<sprite name={}>{}", currency == Currencies::Gold ? " " : "  ", EnumName(currency),
-                            MyExtensions::ToReadable(Player().TotalCurrenciesGained_FullGame[currency]));
+        text += currency == Currencies::Gold ? " " : "  ";
+        text += PriceText(currency, Player().TotalCurrenciesGained_FullGame[currency]);
     }
     return text;
 }
@@ -58,10 +57,6 @@ std::string EndingText() {
                                                             values);
 }
 
-void Play(GeneralSounds sound) {
-    FXManager::instance->PlayGeneralSound(sound);
-}
-
 }  // namespace
 
 void FinishManager::AwakeMe() {
@@ -69,15 +64,22 @@ void FinishManager::AwakeMe() {
 }
 
 void FinishManager::PlayEnding_Function() {
-    typewriterCR_.Stop();
-    typewriterCR_ = StartRoutine(PlayEnding());
+    if (!typewriterCR_.IsRunning()) typewriterCR_ = StartRoutine(PlayEnding());
 }
 
 Routine FinishManager::PlayEnding() {
     isTyping = true;
     FadeIn();
     co_await Seconds(kTypingDelay);
-    FinishGameText->SetText(EndingText());
+    const RoutineHandle typing = StartRoutine(TypewriterReveal(EndingText()));
+    while (typing.IsRunning()) {
+        co_await NextFrame();
+    }
+    isTyping = false;
+}
+
+Routine FinishManager::TypewriterReveal(std::string fullText) {
+    FinishGameText->SetText(fullText);
     while (FinishGameText->maxVisibleCharacters < FinishGameText->CharacterCount()) {
         const float delay = RevealNextCharacter();
         co_await Seconds(delay);
@@ -89,7 +91,6 @@ Routine FinishManager::PlayEnding() {
         QuitButtonGO->SetActive(true);
     }
     MenuButtonGO->SetActive(true);
-    isTyping = false;
 }
 
 void FinishManager::FadeIn() {
@@ -108,8 +109,9 @@ void FinishManager::FadeIn() {
 float FinishManager::RevealNextCharacter() {
     Label& label = *FinishGameText;
     const char32_t character = label.CharacterAt(label.maxVisibleCharacters++);
-    if (!IsWhiteSpace(character) && soundCounter_++ % tickEveryNChars == 0) Play(GeneralSounds::stat_winlose_tick);
-    if (character == '\n') Play(GeneralSounds::space_enter_tick);
+    if (!IsWhiteSpace(character) && soundCounter_++ % tickEveryNChars == 0)
+        FXManager::instance->PlayGeneralSound(GeneralSounds::stat_winlose_tick);
+    if (character == '\n') FXManager::instance->PlayGeneralSound(GeneralSounds::space_enter_tick);
     if (character == '!') SentencePunch();
     const float progress = static_cast<float>(label.maxVisibleCharacters) / label.CharacterCount();
     return (baseCharDelay + PauseAfter(character)) * Lerp(1.0f, kFinalPace, Eased(Ease::SmoothStep, progress));
@@ -126,7 +128,7 @@ void FinishManager::SentencePunch() {
     Object& text = FinishGameText->Owner();
     Tween::KillAllOf(text, true);
     Tween::PunchScale(text, Vec2(sentencePunch), sentencePunchTime, kPunchVibrato, kPunchElasticity);
-    if (++jumpCounter_ == 2) Play(GeneralSounds::card_activation);
+    if (++jumpCounter_ == 2) FXManager::instance->PlayGeneralSound(GeneralSounds::card_activation);
 }
 
 void FinishManager::GoToMainMenu() {

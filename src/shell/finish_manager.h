@@ -50,6 +50,8 @@ public:
 private:
     Routine PlayEnding();
     void FadeIn();
+    // Ends by showing the buttons.
+    Routine TypewriterReveal(std::string fullText);
     // Answers the seconds until the next one.
     float RevealNextCharacter();
     float PauseAfter(char32_t character) const;

@@ -11,11 +11,7 @@ namespace {
 
 constexpr int kLastStage = Balance::MaxMonstersLevelInGameBeforeBoss;
 
-std::string Text(std::string_view key, int value) {
-    return LocalizerManager::GetTranslatedThenReplaceValues(key, std::to_string(value));
-}
-
-std::string Text(std::string_view key, int first, int second) {
+std::string TwoNumbersText(std::string_view key, int first, int second) {
     return LocalizerManager::GetTranslatedThenReplaceValues(
         key, TextValues{{"#VALUE1#", std::to_string(first)}, {"#VALUE2#", std::to_string(second)}});
 }
@@ -26,21 +22,21 @@ bool IsHeldAtLastStage() {
 
 Objective KillBosses(int kills) {
     const int left = Balance::NumberOfBossesRequiredToFinishBossRun - kills;
-    if (left > 0) return {Text("KillBossesCount_Text", left)};
-    return {LocalizerManager::GetTranslatedValue("AllBossesAreKilled_Text"), left == 0};
+    if (left > 0) return {Translated("KillBossesCount_Text", left)};
+    return {Translated("AllBossesAreKilled_Text"), left == 0};
 }
 
 Objective FillTheWell() {
     const int left = Balance::MaxWellFillCount - Player().WellFillCount;
-    return {Text("FillTheWellXTimesToUnlock_Text", Balance::MaxWellFillCount, left)};
+    return {TwoNumbersText("FillTheWellXTimesToUnlock_Text", Balance::MaxWellFillCount, left)};
 }
 
 Objective UnlockNextStage(int stage, int kills) {
     const bool isEndless = stage > kLastStage;
     const int shownStage = stage + 1 - (isEndless ? kLastStage : 0);
     const int left = Balance::NumberOfMonstersToUnlock(stage + 1) - kills;
-    if (left > 0) return {Text(isEndless ? "KillCountEndless_Text" : "KillCount_Text", left, shownStage)};
-    return {Text(isEndless ? "LevelUnlockedEndless_Text" : "LevelUnlocked_Text", shownStage), left == 0};
+    if (left > 0) return {TwoNumbersText(isEndless ? "KillCountEndless_Text" : "KillCount_Text", left, shownStage)};
+    return {Translated(isEndless ? "LevelUnlockedEndless_Text" : "LevelUnlocked_Text", shownStage), left == 0};
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ Objective CurrentObjective() {
     if (isBossRun && !player.isFinishedTheGame) return KillBosses(kills);
     if (IsWaitingForWell()) return FillTheWell();
     const bool isReplay = player.MonstersLevel < player.MonstersLevel_MaxReached;
-    if (isBossRun || isReplay || IsHeldAtLastStage()) return {Text("KilledMonsters_Text", kills)};
+    if (isBossRun || isReplay || IsHeldAtLastStage()) return {Translated("KilledMonsters_Text", kills)};
     return UnlockNextStage(player.MonstersLevel, kills);
 }
 
@@ -61,7 +57,7 @@ bool IsWaitingForWell() {
 }
 
 std::string StageName(int stage, bool isEndless) {
-    const std::string word = LocalizerManager::GetTranslatedValue("Stage_Text");
+    const std::string word = Translated("Stage_Text");
     if (!isEndless) return fmt::format("{} {}", word, stage);
-    return fmt::format("{}\n{} {}", LocalizerManager::GetTranslatedValue("Endless_Text"), word, stage - kLastStage);
+    return fmt::format("{}\n{} {}", Translated("Endless_Text"), word, stage - kLastStage);
 }

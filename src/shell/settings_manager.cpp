@@ -83,8 +83,8 @@ void SettingsManager::AwakeMe() {
     CheckResolution();
     ResolutionDDManager();
     FillLanguagesMenu();
-    languageStartedWithTheGame_ = Player().ChoosenLanguage;
-    ClickedOnLanguage(languageStartedWithTheGame_);
+    LanguageStartedWithTheGame_ = Player().ChoosenLanguage;
+    ClickedOnLanguage(LanguageStartedWithTheGame_);
     VersionText->SetText(VersionName());
     ChangeFloatingNumbers(Player().isDamageFloatingShown);
 }
@@ -174,7 +174,7 @@ void SettingsManager::FillLanguagesMenu() {
 
 void SettingsManager::ClickedOnLanguage(Languages WhichLang) {
     LocalizerManager::ChangeLanguage(WhichLang);
-    const bool needsRestart = WhichLang != languageStartedWithTheGame_;
+    const bool needsRestart = WhichLang != LanguageStartedWithTheGame_;
     if (needsRestart) LaunchGameLocalizedObject->UpdateFromOutside();
     LaunchGameTextGo->SetActive(needsRestart);
     CurrentLanguageText->SetText(DisplayName(WhichLang));
@@ -188,7 +188,7 @@ void SettingsManager::ShowHideLanguagesMenu() {
 }
 
 void SettingsManager::ShowHideSettings(int WhichButtonCalledIt) {
-    whichButtonCalledShowSettings_ = WhichButtonCalledIt;
+    WhichButtonCalledShowSettings_ = WhichButtonCalledIt;
     ShowHideSettings();
 }
 
@@ -196,7 +196,7 @@ void SettingsManager::ShowHideSettings(int WhichButtonCalledIt) {
 void SettingsManager::ShowHideSettings() {
     if (isLanguagesMenuShown) ShowHideLanguagesMenu();
     isSettingsShown = !isSettingsShown && SettingsUI->Position().x >= kOffScreenX;
-    const bool isInPlace = whichButtonCalledShowSettings_ == 0;
+    const bool isInPlace = WhichButtonCalledShowSettings_ == 0;
     const Vec2 origin = isInPlace ? ShowSettingsPosition : MainMenuSettingsButtonTransform->Position();
     const Tween pop = AnimateUIElement(isSettingsShown, *SettingsUI, origin, ShowSettingsPosition);
     if (!isSettingsShown) pop.OnComplete([panel = SettingsUI] { panel->SetPosition(kParkingPlace); });
@@ -222,7 +222,7 @@ Tween SettingsManager::AnimateUIElement(bool show, Object& element, Vec2 startPo
 
 void SettingsManager::ShowQuitText() {
     const bool isInRun = RunManager::instance->isRunStarted;
-    QuitButtonText->SetText(LocalizerManager::GetTranslatedValue(isInRun ? "AbandonRun_Text" : "QuitGame_Text"));
+    QuitButtonText->SetText(Translated(isInRun ? "AbandonRun_Text" : "QuitGame_Text"));
 }
 
 void SettingsManager::QuitGameOrAbandonRun() {

@@ -122,7 +122,7 @@ private:
     Tween AnimateUIElement(bool show, Object& element, Vec2 startPosition, Vec2 endPosition);
     void ShowQuitText();
 
-    int whichButtonCalledShowSettings_ = 0;
-    Languages languageStartedWithTheGame_ = Languages::English;
+    int WhichButtonCalledShowSettings_ = 0;
+    Languages LanguageStartedWithTheGame_ = Languages::English;
     Vec2 languagesMenuPosition_{0, 0};  // when open, within the panel
 };

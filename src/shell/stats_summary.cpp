@@ -137,7 +137,7 @@ private:
 
     void AddSkill(const std::string& skill, Lines lines) {
         if (!Player().SkillIsUnlocked.GetOr(skill, false)) return;
-        AddIf(true, lines, fmt::format("<b>{}</b>: ", LocalizerManager::GetTranslatedValue(skill + "_Name")));
+        AddIf(true, lines, fmt::format("<b>{}</b>: ", Translated(skill + "_Name")));
     }
 
     void AddPerCountFactors() {

@@ -40,8 +40,8 @@ void TutorialManager::ClickedOnAutomator() {
 
 void TutorialManager::ShowTopic(int topic, std::string_view name) {
     Choose(topic);
-    TitleText->SetText(LocalizerManager::GetTranslatedValue(fmt::format("{}_Title_Tutorial", name)));
-    BodyText->SetText(LocalizerManager::GetTranslatedValue(fmt::format("{}_Body_Tutorial", name)));
+    TitleText->SetText(Translated(fmt::format("{}_Title_Tutorial", name)));
+    BodyText->SetText(Translated(fmt::format("{}_Body_Tutorial", name)));
 }
 
 void TutorialManager::ForceShowHideTutorial(bool isShow) {

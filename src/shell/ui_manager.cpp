@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "progression/automator/automator_function_manager.h"
 #include "progression/upgrades/azrar_manager.h"
+#include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/balance.h"
 #include "rules/localizer_manager.h"
@@ -31,12 +32,7 @@ constexpr std::array kLaterCurrencies{Currencies::ArmoredCurrency, Currencies::W
                                       Currencies::LevelPoints,     Currencies::ClearCurrency};
 
 std::string BalanceText(Currencies currency) {
-    return fmt::format("<sprite name={}>{}", EnumName(currency),
-                       MyExtensions::ToReadable(Player().BalanceOf(currency)));
-}
-
-void Play(GeneralSounds sound) {
-    FXManager::instance->PlayGeneralSound(sound);
+    return PriceText(currency, Player().BalanceOf(currency));
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ void UIManager::AwakeMe() {
     PlayerStats().OnStatsUpgrade.Subscribe(this, &UIManager::UpdateStatsTexts);
     CurrenciesTextManager();
     SettingsManager::instance->OnScientificChange.Subscribe(this, &UIManager::CurrenciesTextManager);
-    blacklayoutAlpha_ = Blacklayout->color.a;
+    BlacklayoutAlpha_ = Blacklayout->color.a;
     Player().MonstersLevel = Player().MonstersLevel_MaxReached;
     ManagePlayMonsterLevelTextAndButtons();
 }
@@ -67,7 +63,7 @@ void UIManager::LateUpdate() {
 
 void UIManager::CurrenciesTextManager() {
     const std::string balances = BalancesText();
-    const std::string total = LocalizerManager::GetTranslatedValue("Total_Text");
+    const std::string total = Translated("Total_Text");
     EndOfRun_TotalCurrencies->SetText(fmt::format("{}: {}", total, balances));
     GoldText->SetText(fmt::format("{}   <sprite name=Damage>{}", balances, ShownDamageText()));
 }
@@ -75,8 +71,8 @@ void UIManager::CurrenciesTextManager() {
 std::string UIManager::BalancesText() {
     std::string line;
     for (Currencies currency : kLaterCurrencies) {
-        if (Player().BalanceOf(currency) > 0) wasShownBefore_.insert(currency);
-        if (wasShownBefore_.contains(currency)) line += BalanceText(currency) + "   ";
+        if (Player().BalanceOf(currency) > 0) WasShownBefore_.insert(currency);
+        if (WasShownBefore_.contains(currency)) line += BalanceText(currency) + "   ";
     }
     return line + BalanceText(Currencies::Gold);
 }
@@ -107,17 +103,17 @@ void UIManager::ManageKillText(bool) {
 
 void UIManager::PopText_WellManager() {
     CelebrateObjective();
-    KillMonstersText->SetText(LocalizerManager::GetTranslatedValue("FillTheWellXTimesToUnlocked_Text"));
+    KillMonstersText->SetText(Translated("FillTheWellXTimesToUnlocked_Text"));
     isFilledTheWellThisRun_ = true;
 }
 
 void UIManager::CelebrateObjective() {
-    Play(GeneralSounds::card_activation);
+    FXManager::instance->PlayGeneralSound(GeneralSounds::card_activation);
     KillMonstersText->Owner().Require<Breather>().Pop();
 }
 
 void UIManager::ClickedOnStartRun() {
-    Play(GeneralSounds::menu_whoosh);
+    FXManager::instance->PlayGeneralSound(GeneralSounds::menu_whoosh);
     ShowHideTransformsPanel(*NonRunPanel, false);
     ShowHideTransformsPanel(*RunEndPanel, false);
     ShowHideTransformsPanel(*RunPanel, true);
@@ -127,7 +123,7 @@ void UIManager::ClickedOnStartRun() {
 }
 
 void UIManager::ClickedOnGoToMainMenu() {
-    Play(GeneralSounds::menu_whoosh);
+    FXManager::instance->PlayGeneralSound(GeneralSounds::menu_whoosh);
     RunManager::instance->IsBossRun = false;
     ShowHideTransformsPanel(*RunEndPanel, false);
     ShowHideTransformsPanel(*NonRunPanel, true);
@@ -140,8 +136,8 @@ void UIManager::ClickedOnGoToMainMenu() {
 
 void UIManager::ShowEndRunPanel(const std::string& currenciesGained) {
     isFilledTheWellThisRun_ = false;
-    Play(GeneralSounds::menu_whoosh);
-    Play(GeneralSounds::gold_gain_one);
+    FXManager::instance->PlayGeneralSound(GeneralSounds::menu_whoosh);
+    FXManager::instance->PlayGeneralSound(GeneralSounds::gold_gain_one);
     ShowHideBlacklayout(true, false);
     ShowHideTransformsPanel(*RunEndPanel, true);
     ShowHideTransformsPanel(*NonRunPanel, false);
@@ -161,12 +157,12 @@ void UIManager::ShowHideBlacklayout(bool isShow, bool isForce) {
     Object& overlay = Blacklayout->Owner();
     blacklayoutFade_.Kill();
     if (isForce) {
-        Blacklayout->color.a = blacklayoutAlpha_;
+        Blacklayout->color.a = BlacklayoutAlpha_;
         overlay.SetActive(isShow);
     } else if (isShow) {
         overlay.SetActive(true);
         Blacklayout->color.a = 0;
-        blacklayoutFade_ = Tween::Fade(*Blacklayout, blacklayoutAlpha_, InOutDuration).SetEase(InOutEase);
+        blacklayoutFade_ = Tween::Fade(*Blacklayout, BlacklayoutAlpha_, InOutDuration).SetEase(InOutEase);
     } else if (overlay.IsActiveSelf()) {
         blacklayoutFade_ = Tween::Fade(*Blacklayout, 0, InOutDuration).SetEase(InOutEase);
         blacklayoutFade_.OnComplete([&overlay] { overlay.SetActive(false); });

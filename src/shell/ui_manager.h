@@ -102,9 +102,9 @@ private:
     void CelebrateObjective();
     void ShowHideTransformsPanel(Object& panel, bool isShow);
 
-    float blacklayoutAlpha_ = 0;
+    float BlacklayoutAlpha_ = 0;
     Tween blacklayoutFade_;
-    std::set<Currencies> wasShownBefore_;
+    std::set<Currencies> WasShownBefore_;
     bool isCurrencyLineStale_ = false;
     bool isFilledTheWellThisRun_ = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/shopping.h"
+#include "root/helpers/interface_helpers.h"
 #include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
@@ -13,8 +15,6 @@
 #include "rules/hooks.h"
 #include "rules/localizer_manager.h"
 #include "run/player_manager.h"
-#include "run/services/fx_manager.h"
-#include "shell/main_menus_manager.h"
 
 REGISTER_COMPONENT(CharacterUIManager);
 
@@ -50,20 +50,12 @@ int NextArcherCost() {
     return Balance::ArcherLevelCost(Player().CharacterLevel + 1);
 }
 
-bool CanAfford(double cost) {
-    return PlayerManager::instance->IsCanSpendCurrency(kCurrency, cost, false);
-}
-
-bool Spend(double cost) {
-    return PlayerManager::instance->IsCanSpendCurrency(kCurrency, cost, true);
-}
-
 bool CanLevelArcher() {
-    return !IsArcherMaxed() && CanAfford(NextArcherCost());
+    return !IsArcherMaxed() && CanAfford(kCurrency, NextArcherCost());
 }
 
 bool IsNewAndAffordable(const CharacterStatInfo* stat) {
-    return !IsLocked(*stat) && LevelOf(*stat) == 0 && CanAfford(NextCost(*stat));
+    return !IsLocked(*stat) && LevelOf(*stat) == 0 && CanAfford(kCurrency, NextCost(*stat));
 }
 
 // Past the normal maximum the second formula is added to the first one's last value; without one there is only
@@ -80,7 +72,7 @@ std::string CountText(const std::string& key, float count) {
 
 // A stat that has not been bought yet shows what its first level brings.
 std::string DescriptionOf(const CharacterStatInfo& stat) {
-    if (IsLocked(stat)) return CountText("ReachArcherLevelText", stat.UnlockLevel);
+    if (IsLocked(stat)) return Translated("ReachArcherLevelText", stat.UnlockLevel);
     const double value = CharacterUIManager::EvaluateValue(stat, std::max(LevelOf(stat), 1));
     return CharacterUIManager::GetDescriptionText(stat, value);
 }
@@ -91,7 +83,7 @@ std::string LevelTextOf(const CharacterStatInfo& stat) {
 }
 
 std::string CostTextOf(const CharacterStatInfo& stat) {
-    if (IsMaxed(stat)) return LocalizerManager::GetTranslatedValue("Max_Text");
+    if (IsMaxed(stat)) return Translated("Max_Text");
     return PriceText(kCurrency, NextCost(stat));
 }
 
@@ -119,8 +111,7 @@ void CharacterUIManager::AwakeMe() {
 
 void CharacterUIManager::ClickedOnLevelStat(const std::string& statName) {
     const CharacterStatInfo& stat = *DatabaseManager::CharacterStatDict[statName];
-    if (IsMaxed(stat) || !Spend(NextCost(stat))) return;
-    FXManager::instance->PlayUIClickSound();
+    if (IsMaxed(stat) || !SpendWithClick(kCurrency, NextCost(stat))) return;
     ++Player().CharacterStats_Levels[statName];
     UpdateStat(statName);
     ApplyRemoveStat(statName, true);
@@ -128,7 +119,7 @@ void CharacterUIManager::ClickedOnLevelStat(const std::string& statName) {
 }
 
 void CharacterUIManager::ClickedOnLevelCharacter() {
-    if (IsArcherMaxed() || !Spend(NextArcherCost())) return;
+    if (IsArcherMaxed() || !Spend(kCurrency, NextArcherCost())) return;
     ++Player().CharacterLevel;
     PlayerStats().ChangeAStat("Archer_DamageMultiplier", StatsProperties::Additive, Archer_DamagePerLevel, true);
     UpdateDamageText();
@@ -156,7 +147,7 @@ double CharacterUIManager::EvaluateCost(const CharacterStatInfo& stat, int level
 
 std::string CharacterUIManager::GetDescriptionText(const CharacterStatInfo& stat, float value) {
     if (std::ranges::count(kCountedStats, stat.Stat->VariableName) == 0) {
-        return stat.Stat->GetValueDescText_SingleOrMultipleValues({value}, false);
+        return stat.Stat->Describe(value);
     }
     const std::string key = stat.Stat->functionName();
     if (value < 100) return CountText(key + "_Chance", value);
@@ -177,23 +168,24 @@ void CharacterUIManager::UpdateStat(const std::string& statName) {
     auto& description = row.At("DescPlace/DescText").Require<Label>();
     description.SetText(DescriptionOf(stat));
     description.color = IsLocked(stat) ? DescTextLockedColor : DescTextUnlockedColor;
-    row.At("LevelText").Require<Label>().SetText(LevelTextOf(stat));
+    SetLabel(row, "LevelText", LevelTextOf(stat));
     row.At("IconPlace/Icon").Require<Image>().sprite = stat.Icon;
-    row.At("PurchaseButton/CostText").Require<Label>().SetText(CostTextOf(stat));
+    SetLabel(row, "PurchaseButton/CostText", CostTextOf(stat));
     ShowLock(row, IsLocked(stat));
 }
 
 void CharacterUIManager::ManageAllLevelStatButtons() {
     for (const CharacterStatInfo* stat : DatabaseManager::CharacterStatList) {
-        PurchaseButtonOf(*rows_.at(stat->FunctionName)).interactable = !IsMaxed(*stat) && CanAfford(NextCost(*stat));
+        PurchaseButtonOf(*rows_.at(stat->FunctionName)).interactable =
+            !IsMaxed(*stat) && CanAfford(kCurrency, NextCost(*stat));
     }
     LevelCharacterButton->interactable = CanLevelArcher();
 }
 
 void CharacterUIManager::ManageLevelCharacterText() {
-    if (IsArcherMaxed()) return LevelCharacterText->SetText(LocalizerManager::GetTranslatedValue("Max_Text"));
-    const std::string level = LocalizerManager::GetTranslatedValue("Lv_Text") + std::to_string(Player().CharacterLevel);
-    LevelCharacterText->SetText(level + "\n<sprite name=CharacterCurrency>" + std::to_string(NextArcherCost()));
+    if (IsArcherMaxed()) return LevelCharacterText->SetText(Translated("Max_Text"));
+    LevelCharacterText->SetText(LevelCaption(Player().CharacterLevel) + "\n" +
+                                WholePriceText(kCurrency, NextArcherCost()));
 }
 
 void CharacterUIManager::UpdateDamageText() {
@@ -214,7 +206,7 @@ void CharacterUIManager::RefreshAllStats() {
 
 void CharacterUIManager::CheckNotifications_EndRun() const {
     if (std::ranges::any_of(DatabaseManager::CharacterStatList, IsNewAndAffordable) || CanLevelArcher()) {
-        MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Heroes, true);
+        RaiseBadge(UnlockableSystems::Heroes);
     }
 }
 

@@ -99,8 +99,7 @@ void AutomatorFunctionManager::TickAndTry(const AutomatorShop& shop) {
     if (++tries < threshold) return Log(fmt::format("{} try {}/{} — waiting", name, tries, threshold));
     Log(fmt::format("{} try threshold reached ({}) — attempting purchase", name, threshold));
     tries = 0;
-    const std::string outcome = shop.TryAutoPurchase();
-    if (!outcome.empty()) Log(name + ": " + outcome);
+    shop.purchaseAction();
 }
 
 // --- The retry

@@ -38,6 +38,8 @@ public:
     // Changes the function's stat by what reaching `level` adds.
     static void ApplyAutomatorLevelDelta(const AutomatorInfo& info, int level);
 
+    void Log(std::string_view msg) const;
+
 private:
     static constexpr int kNone = -1;
 
@@ -50,8 +52,6 @@ private:
     void TriggerAutomatedRun();
     void WriteCooldownText(int secondsRemaining);
     void ClearCooldownText();
-
-    void Log(std::string_view msg) const;
 
     StringMap<int> tryCounters_;  // run ends since each shop's last attempt
     float retryRunCooldownTimer_ = kNone;

@@ -9,7 +9,9 @@
 
 #include "engine/scene/scene.h"
 #include "progression/archer/character_ui_manager.h"
+#include "progression/automator/automator_function_manager.h"
 #include "progression/gems/gems_manager.h"
+#include "progression/shopping.h"
 #include "progression/skills/skills_ui_manager.h"
 #include "progression/tree/tree_state.h"
 #include "progression/upgrades/azrar_manager.h"
@@ -17,7 +19,6 @@
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "rules/expression_evaluator.h"
-#include "run/player_manager.h"
 
 namespace {
 
@@ -38,14 +39,9 @@ std::string Amount(double price) {
     return FormatNumber(price, "0.#");
 }
 
-// `buy` charges the price itself. The two texts begin the log line of each outcome.
-std::string BuyIfAffordable(Currencies currency, double price, const std::string& bought, const std::string& refused,
-                            auto buy) {
-    const std::string cost = fmt::format("{} {}", Amount(price), EnumName(currency));
-    if (!PlayerManager::instance->IsCanSpendCurrency(currency, price, false))
-        return fmt::format("{} @ {} — not affordable", refused, cost);
-    buy();
-    return fmt::format("{} for {}", bought, cost);
+template <class... Values>
+void Note(fmt::format_string<Values...> line, Values&&... values) {
+    AutomatorFunctionManager::instance->Log(fmt::format(line, std::forward<Values>(values)...));
 }
 
 TreeState* GetTreeState() {
@@ -64,94 +60,127 @@ Cheapest<const TreeNodeInfo*> CheapestNode(const TreeState& tree) {
     return cheapest;
 }
 
-std::string TryAutoPurchase_TreeUpgrade() {
+void TryAutoPurchase_TreeUpgrade() {
     TreeState* tree = GetTreeState();
-    if (!tree) return "TreeState not in scene";
+    if (!tree) return Note("TreeUpgrade: TreeState not in scene");
     const auto [node, price] = CheapestNode(*tree);
-    if (!node) return "no affordable accessible tree node found";
-    const std::string& id = (*node)->NodeID();
-    return tree->TryPurchase(*node) ? fmt::format("leveling node {} (cost-sum {})", id, Amount(price))
-                                    : fmt::format("cheapest={} was affordable but spend failed (currency race)", id);
+    if (!node) return Note("TreeUpgrade: no affordable accessible tree node found");
+    if (!tree->IsHaveEnoughCurrenciesToPurchase(*node, true).isAllAffordable) {
+        return Note("TreeUpgrade: cheapest={} was affordable but spend failed (currency race)", (*node)->NodeID());
+    }
+    Note("TreeUpgrade: leveling node {} (cost-sum {})", (*node)->NodeID(), Amount(price));
+    tree->IncreaseNodeLevel(*node, 1);
 }
 
-std::string TryAutoPurchase_Azrar() {
-    if (!AzrarManager::instance || !AzrarManager::instance->AzrarParent) return "AzrarManager not ready";
+Cheapest<AzrarSelfer*> CheapestButton() {
     Cheapest<AzrarSelfer*> cheapest;
     for (AzrarSelfer* button : AzrarManager::instance->ActiveButtons()) {
         button->ManageCosts();
         if (button->IsAffordableNow()) cheapest.Consider(button, button->GetCostSum());
     }
-    if (!cheapest.offer) return "no affordable Azrar found";
-    AzrarSelfer& button = **cheapest.offer;
-    button.OnPointerClick({});
-    return fmt::format("buying {} (cost-sum {})", button.Info().FunctionName, Amount(cheapest.price));
+    return cheapest;
 }
 
-using SkillRow = std::pair<const SkillDetailInfo*, int>;
+void TryAutoPurchase_Azrar() {
+    if (!AzrarManager::instance || !AzrarManager::instance->AzrarParent)
+        return Note("AzrarUpgrade: AzrarManager not ready");
+    const auto [button, price] = CheapestButton();
+    if (!button) return Note("AzrarUpgrade: no affordable Azrar found");
+    Note("AzrarUpgrade: buying {} (cost-sum {})", (*button)->Info().FunctionName, Amount(price));
+    (*button)->OnPointerClick({});
+}
+
+using SkillRow = std::pair<std::string, int>;
 
 // Rows that the screen does not show yet count too.
 void ConsiderRows(const SkillDetailInfo& skill, const std::vector<int>& levels, Cheapest<SkillRow>& cheapest) {
     const auto& rows = skill.StatValueCostEquations;
     for (int row = 0; row < std::min(std::ssize(rows), std::ssize(levels)); ++row) {
         if (levels[row] < SkillsUIManager::instance->MaxLevelOf(skill, row) && !rows[row].costEquation.empty())
-            cheapest.Consider({&skill, row}, ExpressionEvaluator::Evaluate(rows[row].costEquation, levels[row] + 1));
+            cheapest.Consider({skill.functionName, row},
+                              ExpressionEvaluator::Evaluate(rows[row].costEquation, levels[row] + 1));
     }
 }
 
-std::string TryAutoPurchase_SkillUpgrade() {
-    if (!SkillsUIManager::instance) return "";
+Cheapest<SkillRow> CheapestSkillRow() {
     Cheapest<SkillRow> cheapest;
     for (const SkillDetailInfo* skill : DatabaseManager::SkillDetailList) {
         const std::vector<int>* levels = Player().SkillUpgradesLevels.Find(skill->functionName);
         if (levels && Player().SkillIsUnlocked.GetOr(skill->functionName, false))
             ConsiderRows(*skill, *levels, cheapest);
     }
-    if (!cheapest.offer) return "no purchasable skill upgrade found";
-    const std::string& skill = cheapest.offer->first->functionName;
-    const int row = cheapest.offer->second;
-    const std::string what = fmt::format("{}[{}]", skill, row);
-    return BuyIfAffordable(Currencies::LevelPoints, cheapest.price, "buying " + what, "cheapest is " + what,
-                           [&] { SkillsUIManager::instance->ClickedOnUpgradeSkill(skill, row); });
+    return cheapest;
 }
 
-std::string TryAutoPurchase_CharacterLevelFallback() {
+void TryAutoPurchase_SkillUpgrade() {
+    if (!SkillsUIManager::instance) return;
+    const auto [offer, price] = CheapestSkillRow();
+    if (!offer) return Note("SkillUpgrade: no purchasable skill upgrade found");
+    const auto& [skill, row] = *offer;
+    if (!CanAfford(Currencies::LevelPoints, price)) {
+        return Note("SkillUpgrade: cheapest is {}[{}] @ {} LevelPoints — not affordable", skill, row, Amount(price));
+    }
+    Note("SkillUpgrade: buying {}[{}] for {} LevelPoints", skill, row, Amount(price));
+    SkillsUIManager::instance->ClickedOnUpgradeSkill(skill, row);
+}
+
+void TryAutoPurchase_CharacterLevelFallback() {
     const int limit = CharacterUIManager::GetEffectiveMaxCharacterLevel();
-    if (Player().CharacterLevel >= limit)
-        return fmt::format("all stats at max AND character level at max ({}) — nothing to buy", limit);
+    if (Player().CharacterLevel >= limit) {
+        return Note("CharacterUpgrade: all stats at max AND character level at max ({}) — nothing to buy", limit);
+    }
     const int next = Player().CharacterLevel + 1;
-    return BuyIfAffordable(Currencies::CharacterCurrency, Balance::ArcherLevelCost(next),
-                           fmt::format("all stats at max → leveling archer to {}", next),
-                           fmt::format("all stats at max → falling back to archer level {}", next),
-                           [] { CharacterUIManager::instance->ClickedOnLevelCharacter(); });
+    const int price = Balance::ArcherLevelCost(next);
+    if (!CanAfford(Currencies::CharacterCurrency, price)) {
+        return Note(
+            "CharacterUpgrade: all stats at max → falling back to archer level {} @ {} "
+            "CharacterCurrency — not affordable",
+            next, price);
+    }
+    Note("CharacterUpgrade: all stats at max → leveling archer to {} for {} CharacterCurrency", next, price);
+    CharacterUIManager::instance->ClickedOnLevelCharacter();
 }
 
-std::string TryAutoPurchase_CharacterStat() {
-    if (!CharacterUIManager::instance) return "";
+// Rows that are still locked count too.
+Cheapest<std::string> CheapestArcherStat() {
     Cheapest<std::string> cheapest;
     for (const CharacterStatInfo* stat : DatabaseManager::CharacterStatList) {
         const int level = Player().CharacterStats_Levels[stat->FunctionName];
         if (level < CharacterUIManager::GetEffectiveMaxLevel(*stat))
             cheapest.Consider(stat->FunctionName, CharacterUIManager::EvaluateCost(*stat, level + 1));
     }
-    if (!cheapest.offer) return TryAutoPurchase_CharacterLevelFallback();
-    const std::string& stat = *cheapest.offer;
-    return BuyIfAffordable(Currencies::CharacterCurrency, cheapest.price, "buying " + stat, "cheapest is " + stat,
-                           [&] { CharacterUIManager::instance->ClickedOnLevelStat(stat); });
+    return cheapest;
 }
 
-std::string TryAutoPurchase_GemLevel() {
-    if (!GemsManager::instance) return "";
+void TryAutoPurchase_CharacterStat() {
+    if (!CharacterUIManager::instance) return;
+    const auto [stat, price] = CheapestArcherStat();
+    if (!stat) return TryAutoPurchase_CharacterLevelFallback();
+    if (!CanAfford(Currencies::CharacterCurrency, price)) {
+        return Note("CharacterUpgrade: cheapest is {} @ {} CharacterCurrency — not affordable", *stat, Amount(price));
+    }
+    Note("CharacterUpgrade: buying {} for {} CharacterCurrency", *stat, Amount(price));
+    CharacterUIManager::instance->ClickedOnLevelStat(*stat);
+}
+
+Cheapest<int> CheapestGemSlot() {
     Cheapest<int> cheapest;
     for (const auto& [slot, isUnlocked] : Player().GemsIsUnlocked) {
-        const std::optional<GemSavedData>* gem = Player().Gems.Find(slot);
-        if (isUnlocked && gem && *gem && (*gem)->CurrentLevel < PlayerStats().NumberOfStatsInGems.Value())
-            cheapest.Consider(slot, Balance::GemLevelCostEquation(slot, (*gem)->CurrentLevel + 1));
+        const std::optional<double> price = isUnlocked ? GemsManager::LevelPrice(slot) : std::nullopt;
+        if (price) cheapest.Consider(slot, *price);
     }
-    if (!cheapest.offer) return "no levelable gem slot found";
-    const int slot = *cheapest.offer;
-    return BuyIfAffordable(Currencies::GemCurrency, cheapest.price, fmt::format("leveling slot {}", slot),
-                           fmt::format("cheapest is slot {}", slot),
-                           [slot] { GemsManager::instance->ClickedOnLevel(slot); });
+    return cheapest;
+}
+
+void TryAutoPurchase_GemLevel() {
+    if (!GemsManager::instance) return;
+    const auto [slot, price] = CheapestGemSlot();
+    if (!slot) return Note("GemLevel: no levelable gem slot found");
+    if (!CanAfford(Currencies::GemCurrency, price)) {
+        return Note("GemLevel: cheapest is slot {} @ {} GemCurrency — not affordable", *slot, Amount(price));
+    }
+    Note("GemLevel: leveling slot {} for {} GemCurrency", *slot, Amount(price));
+    GemsManager::instance->ClickedOnLevel(*slot);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 struct AutomatorShop {
     std::string functionName;
     StatsInt PlayerStatsData::*triesCooldown;  // run ends from one attempt to the next
-    // Buys at most one thing and tells what happened, for the log; empty when the shop does not exist.
-    std::string (*TryAutoPurchase)();
+    void (*purchaseAction)();                  // buys at most one thing, and logs what happened
 };
 
 // In the order in which they are visited.

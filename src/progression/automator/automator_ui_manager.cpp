@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "progression/automator/automator_function_manager.h"
 #include "progression/automator/automator_shops.h"
+#include "progression/shopping.h"
 #include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
@@ -23,9 +24,7 @@ REGISTER_COMPONENT(AutomatorUIManager);
 
 namespace {
 
-std::string Translated(std::string_view key) {
-    return LocalizerManager::GetTranslatedValue(key);
-}
+constexpr Currencies kCurrency = Currencies::ArmoredCurrency;
 
 int LevelOf(const AutomatorInfo& info) {
     return Player().AutomatorLevels[info.FunctionName];
@@ -35,9 +34,8 @@ double NextPrice(const AutomatorInfo& info) {
     return ExpressionEvaluator::Evaluate(info.CostEquation, LevelOf(info) + 1);
 }
 
-bool CanBuyLevel(const AutomatorInfo& info, bool isSpendAlso) {
-    return AutomatorUIManager::IsAutomatorUnlocked(info.FunctionName) && LevelOf(info) < info.MaxLevel &&
-           PlayerManager::instance->IsCanSpendCurrency(Currencies::ArmoredCurrency, NextPrice(info), isSpendAlso);
+bool HasLevelOnOffer(const AutomatorInfo& info) {
+    return AutomatorUIManager::IsAutomatorUnlocked(info.FunctionName) && LevelOf(info) < info.MaxLevel;
 }
 
 // Null for a function that does not shop.
@@ -62,9 +60,8 @@ std::string MultiplierLine(std::string_view captionKey, float multiplier) {
 
 std::string ButtonCaption(const AutomatorInfo& info) {
     const int level = LevelOf(info);
-    const std::string head = level == 0 ? Translated("Unlock_Text") : Translated("Lv_Text") + std::to_string(level);
-    const std::string price =
-        level < info.MaxLevel ? PriceText(Currencies::ArmoredCurrency, NextPrice(info)) : Translated("Max_Text");
+    const std::string head = level == 0 ? Translated("Unlock_Text") : LevelCaption(level);
+    const std::string price = level < info.MaxLevel ? PriceText(kCurrency, NextPrice(info)) : Translated("Max_Text");
     return fmt::format("<b>{}</b>\n{}", head, price);
 }
 
@@ -72,8 +69,7 @@ std::string ButtonCaption(const AutomatorInfo& info) {
 
 void AutomatorUIManager::AwakeMe() {
     if (!RegisterInstance()) return;
-    PlayerManager::instance->OnCurrencyChange[Currencies::ArmoredCurrency].Subscribe(
-        this, &AutomatorUIManager::ManageAllPurchaseButtons);
+    PlayerManager::instance->OnCurrencyChange[kCurrency].Subscribe(this, &AutomatorUIManager::ManageAllPurchaseButtons);
     for (const AutomatorInfo* info : DatabaseManager::AutomatorList) AddRow(info->FunctionName);
     RefreshAll();
 }
@@ -109,8 +105,7 @@ bool AutomatorUIManager::IsAutomatorUnlocked(const std::string& functionName) {
 
 void AutomatorUIManager::ClickedOnLevelAutomator(const std::string& functionName) {
     const AutomatorInfo* info = DatabaseManager::AutomatorDict.GetOr(functionName, nullptr);
-    if (!info || !CanBuyLevel(*info, true)) return;
-    FXManager::instance->PlayUIClickSound();
+    if (!info || !HasLevelOnOffer(*info) || !SpendWithClick(kCurrency, NextPrice(*info))) return;
     AutomatorFunctionManager::ApplyAutomatorLevelDelta(*info, ++Player().AutomatorLevels[functionName]);
     RefreshAll();
 }
@@ -144,7 +139,8 @@ void AutomatorUIManager::UpdateAutomator(const std::string& functionName) {
 
 void AutomatorUIManager::ManageAllPurchaseButtons() {
     for (const AutomatorInfo* info : DatabaseManager::AutomatorList) {
-        rows_.at(info->FunctionName).purchaseButton->interactable = CanBuyLevel(*info, false);
+        rows_.at(info->FunctionName).purchaseButton->interactable =
+            HasLevelOnOffer(*info) && CanAfford(kCurrency, NextPrice(*info));
     }
 }
 

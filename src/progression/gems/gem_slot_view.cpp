@@ -5,9 +5,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "progression/gems/gem_values.h"
+#include "progression/shopping.h"
 #include "progression/stat_line.h"
+#include "root/helpers/interface_helpers.h"
 #include "root/helpers/price_text.h"
 #include "root/save/gem_saved_data.h"
 #include "rules/database_manager.h"
@@ -25,8 +26,8 @@ std::string LevelLine(const GemSavedData& gem, int level, const GemStatInfo& sta
     const double value = GemStatValue(stat, level, GemLevelMultiplier(level), gem.ValuesMultiplier);
     return fmt::format(
         "{}{} {}{}{}", isBought ? "<size=100%><color=#e3cc94><b>" : "<size=105%><color=#e3cc94><alpha=44f><b>",
-        LocalizerManager::GetTranslatedValue("Lv_Text"), level,
-        isBought ? ":</b></color></size> " : ":</b></color></size><alpha=44f> ", StatLine(*stat.stat, value));
+        Translated("Lv_Text"), level, isBought ? ":</b></color></size> " : ":</b></color></size><alpha=44f> ",
+        StatLine(*stat.stat, value));
 }
 
 std::string Description(const GemSavedData& gem, int levelLimit) {
@@ -47,24 +48,20 @@ GemSlotView::GemSlotView(Object& slot)
       unlockButton(slot.At("Lock/UnlockButton").Require<Button>()),
       slot_(slot) {}
 
-Label& GemSlotView::Text(std::string_view path) const {
-    return slot_->At(path).Require<Label>();
-}
-
 void GemSlotView::ShowLocked(int price) const {
     slot_->At("Lock").SetActive(true);
     slot_->At("Unlocked").SetActive(false);
-    Text("Lock/UnlockButton/CostText").SetText(PriceText(Currencies::GemCurrency, price));
+    SetLabel(*slot_, "Lock/UnlockButton/CostText", WholePriceText(Currencies::GemCurrency, price));
 }
 
 void GemSlotView::ShowGem(const GemSavedData& gem, SpriteRef icon, int levelLimit, std::optional<double> levelPrice,
                           double rerollPrice) const {
-    const auto text = LocalizerManager::GetTranslatedValue;
-    const std::string level = text("Lv_Text") + std::to_string(gem.CurrentLevel);
+    const std::string level = LevelCaption(gem.CurrentLevel);
     slot_->At("Lock").SetActive(false);
     slot_->At("Unlocked").SetActive(true);
     slot_->At("Unlocked/IconPlace/Icon").Require<Image>().sprite = icon;
-    Text("Unlocked/LevelUpButton/LevelText").SetText(levelPrice ? WithPrice(level, *levelPrice) : text("Max_Text"));
-    Text("Unlocked/RerollButton/RerollText").SetText(WithPrice(text("Reroll_Text"), rerollPrice));
-    Text("Unlocked/DescText").SetText(Description(gem, levelLimit));
+    SetLabel(*slot_, "Unlocked/LevelUpButton/LevelText",
+             levelPrice ? WithPrice(level, *levelPrice) : Translated("Max_Text"));
+    SetLabel(*slot_, "Unlocked/RerollButton/RerollText", WithPrice(Translated("Reroll_Text"), rerollPrice));
+    SetLabel(*slot_, "Unlocked/DescText", Description(gem, levelLimit));
 }

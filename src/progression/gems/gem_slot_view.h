@@ -6,8 +6,6 @@
 #include "engine/render/sprite.h"
 
 class Button;
-class Image;
-class Label;
 class Object;
 struct GemSavedData;
 
@@ -26,7 +24,5 @@ public:
     Handle<Button> unlockButton;
 
 private:
-    Label& Text(std::string_view path) const;
-
     Handle<Object> slot_;
 };

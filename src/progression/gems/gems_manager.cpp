@@ -4,14 +4,13 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "progression/gems/gem_values.h"
+#include "progression/shopping.h"
 #include "root/helpers/chance.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "rules/hooks.h"
 #include "run/player_manager.h"
-#include "run/services/fx_manager.h"
-#include "shell/main_menus_manager.h"
 
 REGISTER_COMPONENT(GemsManager);
 
@@ -50,13 +49,7 @@ IntString DrawStats() {
     return drawn;
 }
 
-// The three prices of a slot; none where that purchase is not on offer.
-std::optional<double> LevelPrice(int gemIndex) {
-    const GemSavedData* gem = GemIn(gemIndex);
-    if (!gem || gem->CurrentLevel >= GemsManager::GetCurrentMaxGemLevel()) return std::nullopt;
-    return Balance::GemLevelCostEquation(gemIndex, gem->CurrentLevel + 1);
-}
-
+// There is no price where that purchase is not on offer.
 std::optional<double> RerollPrice(int gemIndex) {
     const GemSavedData* gem = GemIn(gemIndex);
     return gem ? std::optional(GemsManager::GetEffectiveGemRerollCost(gem->CurrentLevel)) : std::nullopt;
@@ -68,13 +61,11 @@ std::optional<double> UnlockPrice(int gemIndex) {
 }
 
 bool CanPay(std::optional<double> price) {
-    return price && PlayerManager::instance->IsCanSpendCurrency(Currencies::GemCurrency, *price, false);
+    return price && CanAfford(Currencies::GemCurrency, *price);
 }
 
 bool Pay(std::optional<double> price) {
-    if (!price || !PlayerManager::instance->IsCanSpendCurrency(Currencies::GemCurrency, *price, true)) return false;
-    FXManager::instance->PlayUIClickSound();
-    return true;
+    return price && SpendWithClick(Currencies::GemCurrency, *price);
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ void GemsManager::AwakeMe() {
     Hooks().RefreshGemsStatLimit = [this] { RefreshGemsStatLimit(); };
     Hooks().RefreshAllGemsUI = [this] { RefreshAllGemsUI(); };
     WireSlots();
-    cachedNumberOfStatsInGems_ = GetCurrentMaxGemLevel();
+    CachedNumberOfStatsInGems_ = GetCurrentMaxGemLevel();
     RefreshAllGemsUI();
 }
 
@@ -110,8 +101,7 @@ void GemsManager::UnlockedTheSystem() {
 
 void GemsManager::CheckNotifications_EndRun() {
     for (int gemIndex = 0; gemIndex < kNumberOfGemSlots; ++gemIndex) {
-        if (!CanPay(LevelPrice(gemIndex)) && !CanPay(UnlockPrice(gemIndex))) continue;
-        return MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Gems, true);
+        if (CanPay(LevelPrice(gemIndex)) || CanPay(UnlockPrice(gemIndex))) return RaiseBadge(UnlockableSystems::Gems);
     }
 }
 
@@ -160,6 +150,12 @@ int GemsManager::GetCurrentMaxGemLevel() {
     return PlayerStats().NumberOfStatsInGems.Value();
 }
 
+std::optional<double> GemsManager::LevelPrice(int gemIndex) {
+    const GemSavedData* gem = GemIn(gemIndex);
+    if (!gem || gem->CurrentLevel >= GetCurrentMaxGemLevel()) return std::nullopt;
+    return Balance::GemLevelCostEquation(gemIndex, gem->CurrentLevel + 1);
+}
+
 double GemsManager::GetEffectiveGemRerollCost(int currentLevel) {
     const double base = Balance::GemRerollCostEquation(currentLevel);
     const double reduction = PlayerStats().GemRerollCostReduction.Value();
@@ -176,7 +172,7 @@ void GemsManager::PurchasedResetEffectOfGems(bool isAfter) {
 
 void GemsManager::RefreshGemsStatLimit() {
     const int limit = GetCurrentMaxGemLevel();
-    const int old = std::exchange(cachedNumberOfStatsInGems_, limit);
+    const int old = std::exchange(CachedNumberOfStatsInGems_, limit);
     if (old < 0 || old == limit) return;
     for (const auto& [gemIndex, gem] : Player().Gems) {
         if (gem) ApplyRemoveLevels(*gem, std::min(old, limit) + 1, std::max(old, limit), limit > old);

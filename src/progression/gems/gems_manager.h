@@ -41,6 +41,8 @@ public:
                                 float gemValuesMultiplier);
 
     static int GetCurrentMaxGemLevel();
+    // Of the next level; none at the limit, or without a gem.
+    static std::optional<double> LevelPrice(int gemIndex);
     static double GetEffectiveGemRerollCost(int currentLevel);
 
     // Called before and after the Well's multiplier of the first levels changes.
@@ -54,5 +56,5 @@ private:
     void ManageAllGemsButtons();
 
     std::vector<GemSlotView> slots_;
-    int cachedNumberOfStatsInGems_ = -1;  // the limit under which the gems' stats were applied
+    int CachedNumberOfStatsInGems_ = -1;  // the limit under which the gems' stats were applied
 };

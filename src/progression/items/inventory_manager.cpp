@@ -6,13 +6,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/shopping.h"
+#include "root/helpers/interface_helpers.h"
 #include "root/helpers/price_text.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "rules/hooks.h"
 #include "run/player_manager.h"
-#include "run/services/fx_manager.h"
 
 REGISTER_COMPONENT(InventoryManager);
 
@@ -35,9 +36,13 @@ void PutOnOrTakeOff(const SavedItemData& item, bool isPutOn) {
     InventoryManager::ApplyRemoveItemStats(item, isPutOn);
 }
 
-bool CanPayForSlot(int slotID, bool isSpendAlso) {
-    return PlayerManager::instance->IsCanSpendCurrency(Currencies::Gold, Balance::EquipmentUnlockCost.at(slotID),
-                                                       isSpendAlso);
+void SyncAutoSellCheckmark(Object* checkmark, bool isOn) {
+    if (checkmark) checkmark->SetActive(isOn);
+}
+
+void FlipAutoSell(bool& isOn, Object* checkmark) {
+    isOn = !isOn;
+    SyncAutoSellCheckmark(checkmark, isOn);
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void InventoryManager::WireEquipment() {
         const std::string price = PriceText(Currencies::Gold, Balance::EquipmentUnlockCost[slotID]);
         equipmentViews_.emplace_back(*slot, IconSize_Equipment);
         slot->Require<Button>().onClick = Action(this, "ClickedOnSlot", false, slotID);
-        slot->At("PurchaseButton/CostText").Require<Label>().SetText(price);
+        SetLabel(*slot, "PurchaseButton/CostText", price);
         purchaseButtons_.emplace_back(slot->At("PurchaseButton").Require<Button>());
         purchaseButtons_.back()->onClick = Action(this, "ClickedOnPurchaseSlot", slotID);
         UpdateSlot(false, slotID);
@@ -139,32 +144,27 @@ void InventoryManager::PayForItem(Rarity rarity, int level) {
 }
 
 void InventoryManager::ClickedOnPurchaseSlot(int slotID) {
-    if (Player().EquipmentIsUnlocked[slotID] || !CanPayForSlot(slotID, true)) return;
-    FXManager::instance->PlayUIClickSound();
+    if (Player().EquipmentIsUnlocked[slotID]) return;
+    if (!SpendWithClick(Currencies::Gold, Balance::EquipmentUnlockCost.at(slotID))) return;
     Player().EquipmentIsUnlocked[slotID] = true;
     UpdateSlot(false, slotID);
     ManageEquipUnEquipButton();
 }
 
 void InventoryManager::ChangeAutoSellNormal() {
-    FlipAutoSell(Player().IsAutomaticallySellNormalItems);
+    FlipAutoSell(Player().IsAutomaticallySellNormalItems, AutoSellNormalCheckmark);
 }
 
 void InventoryManager::ChangeAutoSellRare() {
-    FlipAutoSell(Player().IsAutomaticallySelldRareItems);
+    FlipAutoSell(Player().IsAutomaticallySelldRareItems, AutoSellRareCheckmark);
 }
 
 void InventoryManager::ChangeAutoSellEpic() {
-    FlipAutoSell(Player().IsAutomaticallySellEpicItems);
+    FlipAutoSell(Player().IsAutomaticallySellEpicItems, AutoSellEpicCheckmark);
 }
 
 void InventoryManager::ChangeAutoSellLegendary() {
-    FlipAutoSell(Player().IsAutomaticallySellLegendaryItems);
-}
-
-void InventoryManager::FlipAutoSell(bool& isOn) {
-    isOn = !isOn;
-    SyncAutoSellCheckmarks();
+    FlipAutoSell(Player().IsAutomaticallySellLegendaryItems, AutoSellLegendaryCheckmark);
 }
 
 bool InventoryManager::IsAutoSellRarity(Rarity rarity) {
@@ -231,14 +231,14 @@ void InventoryManager::ManageEquipUnEquipButton() {
 
 void InventoryManager::ManageAllPurchaseUnlockButtons() {
     for (int slotID = 0; slotID < kNumberOfEquipmentSlots; ++slotID)
-        purchaseButtons_[slotID]->interactable = CanPayForSlot(slotID, false);
+        purchaseButtons_[slotID]->interactable = CanAfford(Currencies::Gold, Balance::EquipmentUnlockCost[slotID]);
 }
 
 void InventoryManager::SyncAutoSellCheckmarks() {
-    AutoSellNormalCheckmark->SetActive(IsAutoSellRarity(Rarity::Normal));
-    AutoSellRareCheckmark->SetActive(IsAutoSellRarity(Rarity::Rare));
-    AutoSellEpicCheckmark->SetActive(IsAutoSellRarity(Rarity::Epic));
-    AutoSellLegendaryCheckmark->SetActive(IsAutoSellRarity(Rarity::Legendary));
+    SyncAutoSellCheckmark(AutoSellNormalCheckmark, IsAutoSellRarity(Rarity::Normal));
+    SyncAutoSellCheckmark(AutoSellRareCheckmark, IsAutoSellRarity(Rarity::Rare));
+    SyncAutoSellCheckmark(AutoSellEpicCheckmark, IsAutoSellRarity(Rarity::Epic));
+    SyncAutoSellCheckmark(AutoSellLegendaryCheckmark, IsAutoSellRarity(Rarity::Legendary));
 }
 
 void InventoryManager::ManageAutoSellText() {

@@ -94,7 +94,6 @@ private:
     std::optional<SavedItemData>* SelectedEntry() const;
     void ClearSelection();
     void Sell(bool isInventory, int slotID);
-    void FlipAutoSell(bool& isOn);
 
     ItemLook LookOf(const SavedItemData& item) const;
     const ItemSlotView& ViewOf(bool isInventory, int slotID) const;

@@ -1,12 +1,12 @@
 // How items drop: the roll at the end of a run, an item's rarity, and its way into the inventory.
 #include "engine/core/random.h"
 #include "progression/items/inventory_manager.h"
+#include "progression/shopping.h"
 #include "root/helpers/chance.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
 #include "run/run_manager.h"
-#include "shell/main_menus_manager.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void InventoryManager::DropAnItem() {
         return;
     }
     for (int i = 0; i < count; ++i) CreateANewItemForInventory(rarity);
-    MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Items, true);
+    RaiseBadge(UnlockableSystems::Items);
 }
 
 void InventoryManager::CreateANewItemForInventory(Rarity rarity) {

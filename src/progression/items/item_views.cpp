@@ -57,17 +57,16 @@ void ItemDetailsView::ShowHideDetailsArea(bool show) const {
 }
 
 void ItemDetailsView::Show(const SavedItemData& item, const ItemLook& look, bool isInventory) const {
-    const auto text = LocalizerManager::GetTranslatedValue;
     const double price = Balance::ItemSellPrice(item.rarity, item.itemLevel);
     ShowHideDetailsArea(true);
     ShowIcon(*DetailsArea_Icon, look.icon, IconSize_DetailsArea);
     DetailsArea_SlotImage->color = look.slotColor;
     ShowStats(item);
-    DetailsArea_LevelText->SetText(fmt::format("{} {}", text("Lv_Text"), item.itemLevel));
+    DetailsArea_LevelText->SetText(fmt::format("{} {}", Translated("Lv_Text"), item.itemLevel));
     DetailsArea_RarityText->SetText(
-        MyExtensions::ToColored(text(fmt::format("{}_Text", EnumName(item.rarity))), look.textColor));
-    DetailsArea_EquipUnEquipButtonText->SetText(text(isInventory ? "Equip_Text" : "Unequip_Text"));
-    DetailsArea_SellCostText->SetText(text("Sell_Text") + " " + PriceText(Currencies::Gold, price));
+        MyExtensions::ToColored(Translated(fmt::format("{}_Text", EnumName(item.rarity))), look.textColor));
+    DetailsArea_EquipUnEquipButtonText->SetText(Translated(isInventory ? "Equip_Text" : "Unequip_Text"));
+    DetailsArea_SellCostText->SetText(Translated("Sell_Text") + " " + PriceText(Currencies::Gold, price));
 }
 
 void ItemDetailsView::ShowStats(const SavedItemData& item) const {

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/shopping.h"
+#include "root/helpers/interface_helpers.h"
 #include "root/helpers/price_text.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
@@ -13,15 +15,14 @@
 #include "rules/hooks.h"
 #include "rules/localizer_manager.h"
 #include "run/player_manager.h"
-#include "run/services/fx_manager.h"
 #include "run/skills/skill_places.h"
-#include "shell/main_menus_manager.h"
 #include "shell/platform/achievements_manager.h"
 
 REGISTER_COMPONENT(SkillsUIManager);
 
 namespace {
 
+constexpr Currencies kCurrency = Currencies::LevelPoints;
 constexpr float kIconSide = 45;
 
 constexpr std::pair<std::string_view, const char*> kUnlockAchievements[] = {
@@ -56,18 +57,6 @@ int PriceOf(const SkillDetailInfo& skill, int row) {
     return RoundToInt(static_cast<float>(ExpressionEvaluator::Evaluate(formula, LevelOf(skill, row) + 1.0)));
 }
 
-bool CanAfford(int price) {
-    return PlayerManager::instance->IsCanSpendCurrency(Currencies::LevelPoints, price, false);
-}
-
-bool Spend(int price) {
-    return PlayerManager::instance->IsCanSpendCurrency(Currencies::LevelPoints, price, true);
-}
-
-void SetText(const Object& parent, std::string_view path, const std::string& text) {
-    parent.At(path).Require<Label>().SetText(text);
-}
-
 Button& UnlockButtonOf(const Object& panel) {
     return panel.At("UnlockButton").Require<Button>();
 }
@@ -80,22 +69,18 @@ void ShowTitle(const SkillDetailInfo& skill, const Object& panel) {
     SkillPlaces::ShowIcon(skill, panel.At("Top/IconPlace/Icon"), kIconSide);
     panel.At("Top/IconPlace/Border").Require<Image>().color = skill.iconColor;
     panel.At("Top/SkillName").Require<Label>().color = skill.iconColor;
-    SetText(panel, "Top/SkillName", LocalizerManager::GetTranslatedValue(skill.functionName + "_Name"));
+    SetLabel(panel, "Top/SkillName", Translated(skill.functionName + "_Name"));
 }
 
 std::string UnlockText(const SkillDetailInfo& skill) {
-    if (!HasLevelToUnlock(skill)) {
-        const std::string level = std::to_string(skill.UnlockLevel);
-        return LocalizerManager::GetTranslatedThenReplaceValues("UnlockableLevel_Text", level);
-    }
-    return LocalizerManager::GetTranslatedValue("Unlock_Text") + "  " +
-           PriceText(Currencies::LevelPoints, skill.UnlockCost);
+    if (!HasLevelToUnlock(skill)) return Translated("UnlockableLevel_Text", skill.UnlockLevel);
+    return Translated("Unlock_Text") + "  " + WholePriceText(kCurrency, skill.UnlockCost);
 }
 
 void ShowOffer(const SkillDetailInfo& skill, const Object& panel) {
     panel.At("Showcase/Picture").Require<Image>().sprite = skill.icon;
-    SetText(panel, "Showcase/Description", LocalizerManager::GetTranslatedValue(skill.functionName + "_Desc"));
-    SetText(panel, "UnlockButton/CostText", UnlockText(skill));
+    SetLabel(panel, "Showcase/Description", Translated(skill.functionName + "_Desc"));
+    SetLabel(panel, "UnlockButton/CostText", UnlockText(skill));
     panel.At("MaxOutForSpecial").SetActive(false);
     panel.At("SpecialUpgrade").SetActive(false);
 }
@@ -104,7 +89,7 @@ void ShowOffer(const SkillDetailInfo& skill, const Object& panel) {
 
 void SkillsUIManager::AwakeMe() {
     if (!RegisterInstance()) return;
-    auto& onLevelPointsChange = PlayerManager::instance->OnCurrencyChange[Currencies::LevelPoints];
+    auto& onLevelPointsChange = PlayerManager::instance->OnCurrencyChange[kCurrency];
     onLevelPointsChange.Subscribe(this, &SkillsUIManager::ManageAllPurchaseButtons);
     Hooks().UpdateAllSkillUI = [this] { UpdateAllSkillUI(); };
     SkillPlaces::Check(*SkillDetailsParent);
@@ -128,8 +113,7 @@ void SkillsUIManager::AddPanel(const SkillDetailInfo& skill) {
 
 void SkillsUIManager::ClickedOnUnlockSkill(const std::string& skillName) {
     const SkillDetailInfo& skill = *DatabaseManager::SkillDetailDict[skillName];
-    if (IsUnlocked(skill) || !Spend(skill.UnlockCost)) return;
-    FXManager::instance->PlayUIClickSound();
+    if (IsUnlocked(skill) || !SpendWithClick(kCurrency, skill.UnlockCost)) return;
     Player().SkillIsUnlocked[skillName] = true;
     for (const auto& [name, achievement] : kUnlockAchievements) {
         if (name == skillName) AchievementsManager::instance->UnlockAchievement(achievement);
@@ -139,8 +123,7 @@ void SkillsUIManager::ClickedOnUnlockSkill(const std::string& skillName) {
 
 void SkillsUIManager::ClickedOnUpgradeSkill(const std::string& skillName, int upgradeIndex) {
     const SkillDetailInfo& skill = *DatabaseManager::SkillDetailDict[skillName];
-    if (!CanUpgrade(skill, upgradeIndex) || !Spend(PriceOf(skill, upgradeIndex))) return;
-    FXManager::instance->PlayUIClickSound();
+    if (!CanUpgrade(skill, upgradeIndex) || !SpendWithClick(kCurrency, PriceOf(skill, upgradeIndex))) return;
     ++LevelOf(skill, upgradeIndex);
     ApplySkillUpgrade(skill, upgradeIndex);
     UpdateSkillUI(skill);
@@ -161,7 +144,7 @@ int SkillsUIManager::MaxLevelOf(const SkillDetailInfo& skill, int upgradeIndex) 
 }
 
 bool SkillsUIManager::CanUpgrade(const SkillDetailInfo& skill, int row) const {
-    return LevelOf(skill, row) < MaxLevelOf(skill, row) && CanAfford(PriceOf(skill, row));
+    return LevelOf(skill, row) < MaxLevelOf(skill, row) && CanAfford(kCurrency, PriceOf(skill, row));
 }
 
 void SkillsUIManager::UpdateAllSkillUI() {
@@ -207,18 +190,18 @@ void SkillsUIManager::ShowRow(const Panel& panel, int row, bool isShown) const {
     const int level = LevelOf(skill, row);
     const int limit = MaxLevelOf(skill, row);
     const double value = ValueAt(skill, row, std::max(level, 1));
-    SetText(object, "UpgradeText", stat.GetValueDescText_SingleOrMultipleValues({value}, false));
-    SetText(object, "LevelText", fmt::format("{} / {}", level, limit));
-    SetText(object, "PurchaseButton/CostText",
-            level < limit ? PriceText(Currencies::LevelPoints, PriceOf(skill, row))
-                          : LocalizerManager::GetTranslatedValue("Max_Text"));
+    SetLabel(object, "UpgradeText", stat.Describe(value));
+    SetLabel(object, "LevelText", fmt::format("{} / {}", level, limit));
+    SetLabel(object, "PurchaseButton/CostText",
+             level < limit ? WholePriceText(kCurrency, PriceOf(skill, row)) : Translated("Max_Text"));
 }
 
 void SkillsUIManager::ManageAllPurchaseButtons() {
     for (const Panel& panel : panels_) {
         const SkillDetailInfo& skill = *panel.skill;
         if (!IsUnlocked(skill)) {
-            UnlockButtonOf(*panel.object).interactable = HasLevelToUnlock(skill) && CanAfford(skill.UnlockCost);
+            UnlockButtonOf(*panel.object).interactable =
+                HasLevelToUnlock(skill) && CanAfford(kCurrency, skill.UnlockCost);
             continue;
         }
         for (int row = 0; row <= SpecialRowOf(skill); ++row) {
@@ -229,13 +212,12 @@ void SkillsUIManager::ManageAllPurchaseButtons() {
 
 void SkillsUIManager::CheckNotifications_EndRun() {
     const auto hasPurchase = [this](const Panel& panel) { return HasAffordablePurchase(*panel.skill); };
-    if (std::ranges::none_of(panels_, hasPurchase)) return;
-    MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Skills, true);
+    if (std::ranges::any_of(panels_, hasPurchase)) RaiseBadge(UnlockableSystems::Skills);
 }
 
 // Rows that are still hidden count, and so does a locked skill whatever the player's level.
 bool SkillsUIManager::HasAffordablePurchase(const SkillDetailInfo& skill) const {
-    if (!IsUnlocked(skill)) return CanAfford(skill.UnlockCost);
+    if (!IsUnlocked(skill)) return CanAfford(kCurrency, skill.UnlockCost);
     for (int row = 0; row <= SpecialRowOf(skill); ++row) {
         if (CanUpgrade(skill, row)) return true;
     }

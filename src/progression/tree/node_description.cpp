@@ -14,10 +14,6 @@
 namespace NodeDescription {
 namespace {
 
-std::string Translated(std::string_view key) {
-    return LocalizerManager::GetTranslatedValue(key);
-}
-
 std::string Requirement(const std::string& what) {
     return Translated("Requirement_Text") + ": " + what;
 }
@@ -25,7 +21,7 @@ std::string Requirement(const std::string& what) {
 std::string EffectLine(const StatInfo& stat, double value) {
     // A spawn rate reads better as the seconds between two monsters.
     const double shown = stat.functionName() == "MonstersSpawnRateFlat" ? 1 / value : value;
-    return stat.GetValueDescText_SingleOrMultipleValues({shown}, false);
+    return stat.Describe(shown);
 }
 
 // The first level of this stat also pays for the levels that the player has gained already.

@@ -44,26 +44,25 @@ std::string DescriptionKey(const AzrarSelfer& button) {
 }
 
 std::string DescribePlainly(const AzrarSelfer& button) {
-    return LocalizerManager::GetTranslatedValue(DescriptionKey(button));
+    return Translated(DescriptionKey(button));
 }
 
 std::string DescribeThreeMonsters(const AzrarSelfer& button) {
-    return LocalizerManager::GetTranslatedThenReplaceValues(DescriptionKey(button), "3");
+    return Translated(DescriptionKey(button), 3);
 }
 
 std::string DescribeDamage(const AzrarSelfer& button) {
     const double increment = Balance::DamageValue(button.Level() + 1);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < button.Info().ValueEquation.size(); ++i) {
-        lines.push_back(button.Info().Stats[i]->GetValueDescText_SingleOrMultipleValues({increment}, false));
+        lines.push_back(button.Info().Stats[i]->Describe(increment));
     }
     return fmt::to_string(fmt::join(lines, "\n"));
 }
 
 std::string DescribeRequirement(const AzrarInfo& info) {
-    const std::string stage = std::to_string(info.StageCondition()->MonstersLevel);
-    return LocalizerManager::GetTranslatedValue("Requirement_Text") + ":\n" +
-           LocalizerManager::GetTranslatedThenReplaceValues("MonstersLevel_Text", stage);
+    const int stage = info.StageCondition()->MonstersLevel;
+    return Translated("Requirement_Text") + ":\n" + Translated("MonstersLevel_Text", stage);
 }
 
 void AddDamage(const AzrarSelfer& button) {

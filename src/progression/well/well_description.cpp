@@ -19,10 +19,6 @@ constexpr const char* kSecret = "? ? ?";
 constexpr std::array kNextStepKeys{"Unlock_Text", "Empower_Text", "Exalt_Text"};
 constexpr std::array kRankKeys{"", "", "Empowered_Text", "Exalted_Text"};
 
-std::string Translated(std::string_view key) {
-    return LocalizerManager::GetTranslatedValue(key);
-}
-
 // The first tier and all that are owned, then the one on offer, faded.
 std::string PowerText(const WellInfo& power) {
     const int level = WellPowers::LevelOf(power);
@@ -57,10 +53,8 @@ void WellDescription::ShowPower(const WellInfo& power) {
 void WellDescription::ShowBossSlot() {
     Paint(RedColors);
     if (Player().WellFillCount < Balance::MaxWellFillCount) {
-        const std::string fills = std::to_string(Balance::MaxWellFillCount);
         ShowName(kSecret);
-        ShowCentredText(LocalizerManager::GetTranslatedThenReplaceValues("FillTheWellXTimes_Text", fills),
-                        LeftLocalXPosForDesc.y);
+        ShowCentredText(Translated("FillTheWellXTimes_Text", Balance::MaxWellFillCount), LeftLocalXPosForDesc.y);
     } else if (Player().isUnlockedBosses) {
         ShowName(Translated("BossUnlock_Name"));
         ShowTextBesideButton(Translated("BossUnlock_Desc"), Translated("BossUnlock_Button"));

@@ -11,14 +11,6 @@ struct WellInfo;
 
 struct WellDescriptionColors {
     Color DescBG, DescName, DescButton, Name, DescText;
-
-    void Fields(auto& field) {
-        field("DescBG", DescBG);
-        field("DescName", DescName);
-        field("DescButton", DescButton);
-        field("Name", Name);
-        field("DescText", DescText);
-    }
 };
 
 // The panel of the Well's screen that describes the selected slot and offers its next step.
@@ -43,8 +35,16 @@ public:
         field("ButtonText", ButtonText);
         field("NameGO", NameGO);
         field("ButtonGO", ButtonGO);
-        field("Level1Colors", Level1Colors);
-        field("RedColors", RedColors);
+        field("DescBG_Level1Color", Level1Colors.DescBG);
+        field("DescName_Level1Color", Level1Colors.DescName);
+        field("DescButton_Level1Color", Level1Colors.DescButton);
+        field("Name_Level1Color", Level1Colors.Name);
+        field("DescText_Level1Color", Level1Colors.DescText);
+        field("DescBG_RedColor", RedColors.DescBG);
+        field("DescName_RedColor", RedColors.DescName);
+        field("DescButton_RedColor", RedColors.DescButton);
+        field("Name_RedColor", RedColors.Name);
+        field("DescText_RedColor", RedColors.DescText);
         field("CenterLocalXPosForDesc", CenterLocalXPosForDesc);
         field("LeftLocalXPosForDesc", LeftLocalXPosForDesc);
         field("CenterLocalXPosForButton", CenterLocalXPosForButton);

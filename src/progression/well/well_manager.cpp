@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "progression/shopping.h"
 #include "progression/well/well_powers.h"
 #include "root/helpers/interface_helpers.h"
 #include "root/helpers/price_text.h"
@@ -22,7 +23,6 @@
 #include "run/services/object_pooler.h"
 #include "run/services/ps_selfer.h"
 #include "run/services/trail_add_multi_controller.h"
-#include "shell/main_menus_manager.h"
 #include "shell/platform/achievements_manager.h"
 #include "shell/ui_manager.h"
 
@@ -53,10 +53,6 @@ bool IsWaitingForFinalStage() {
     return Player().MonstersLevel < Balance::MaxMonstersLevelInGameBeforeBoss &&
            Player().WellFillCount + 1 == Balance::MaxWellFillCount &&
            Player().WellCurrentExp / ExpForNextFill() >= kLastFillShareBeforeFinalStage;
-}
-
-void RaiseBadge() {
-    MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Well, true);
 }
 
 void StartBossRun() {
@@ -141,7 +137,7 @@ void WellManager::CompleteFill() {
     Player().WellCurrentExp -= ExpForNextFill();
     ++Player().WellFillCount;
     PlayerManager::instance->PayReward(Currencies::WellCurrency, 1);
-    RaiseBadge();
+    RaiseBadge(UnlockableSystems::Well);
     AchievementsManager::instance->UnlockAchievement("WellFill");
     if (IsFull()) UIManager::instance->PopText_WellManager();
 }
@@ -166,7 +162,7 @@ void WellManager::BounceWell() {
 void WellManager::GainWellCurrency_Azrar() {
     PlayerManager::instance->ChangeCurrency(Currencies::WellCurrency, 1, true, true);
     Player().TotalCurrenciesGained_FullGame[Currencies::WellCurrency] += 1;
-    RaiseBadge();
+    RaiseBadge(UnlockableSystems::Well);
 }
 
 void WellManager::ClickedOnWellPower(int order) {
@@ -182,7 +178,7 @@ void WellManager::ClickedOnUpgrade() {
 
 void WellManager::BuyLevel(const WellInfo& power) {
     const std::optional<int> cost = WellPowers::NextLevelCost(power);
-    if (!cost || !PlayerManager::instance->IsCanSpendCurrency(Currencies::WellCurrency, *cost, true)) return;
+    if (!cost || !Spend(Currencies::WellCurrency, *cost)) return;
     FXManager::instance->PlayGeneralSound(GeneralSounds::purchase);
     ++Player().WellPowerLevels[power.FunctionName];
     WellPowers::ApplyRemoveWellPower(power, true);
@@ -196,7 +192,7 @@ double WellManager::ResetCost() {
 }
 
 void WellManager::ClickedOnReset() {
-    if (!PlayerManager::instance->IsCanSpendCurrency(Currencies::Gold, ResetCost(), true)) return;
+    if (!Spend(Currencies::Gold, ResetCost())) return;
     FXManager::instance->PlayGeneralSound(GeneralSounds::purchase);
     Player().MonsterLevelWhenWellReset = Player().MonstersLevel;
     UpdateResetCost();
@@ -220,7 +216,7 @@ void WellManager::ManageBarAndFillCount() {
     FillCountText->SetText(fmt::format("{} / {}", Player().WellFillCount, Balance::MaxWellFillCount));
     if (!IsFull()) return WellBar.ManageBar(Player().WellCurrentExp, ExpForNextFill());
     WellBar.ManageBar(1, 1);
-    WellBar.BarText->SetText(LocalizerManager::GetTranslatedValue("Max_Text"));
+    WellBar.BarText->SetText(Translated("Max_Text"));
 }
 
 void WellManager::UpdateWellPower(int order) {
@@ -250,16 +246,14 @@ void WellManager::ManageUpgradeButton() {
     const WellInfo* power = SelectedPower();
     const std::optional<int> cost = power ? WellPowers::NextLevelCost(*power) : std::nullopt;
     Description.ButtonGO->Require<Button>().interactable =
-        CurrentClickedWellPower_Order_ == kBossSlot ||
-        (cost && PlayerManager::instance->IsCanSpendCurrency(Currencies::WellCurrency, *cost, false));
+        CurrentClickedWellPower_Order_ == kBossSlot || (cost && CanAfford(Currencies::WellCurrency, *cost));
 }
 
 void WellManager::UpdateResetCost() {
-    ResetButtonText->SetText(LocalizerManager::GetTranslatedValue("ResetWellPowers_Text") + "\n" +
-                             PriceText(Currencies::Gold, ResetCost()));
+    ResetButtonText->SetText(Translated("ResetWellPowers_Text") + "\n" + PriceText(Currencies::Gold, ResetCost()));
     ManageResetButton();
 }
 
 void WellManager::ManageResetButton() {
-    ResetButton->interactable = PlayerManager::instance->IsCanSpendCurrency(Currencies::Gold, ResetCost(), false);
+    ResetButton->interactable = CanAfford(Currencies::Gold, ResetCost());
 }

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array<int, WellPowers::kMaxLevel> kLevelCosts{1, 2, 5};
+constexpr int Level3UpgradeCost = 5;
+constexpr std::array<int, WellPowers::kMaxLevel> kLevelCosts{1, 2, Level3UpgradeCost};
 
 struct Tier {
     const std::vector<Ref<StatInfo>>& stats;
@@ -53,7 +54,7 @@ std::string WellPowers::DescribeTier(const WellInfo& power, int level) {
     std::string text;
     for (std::size_t i = 0; i < tier.stats.size(); ++i) {
         if (i > 0) text += '\n';
-        text += tier.stats[i]->GetValueDescText_SingleOrMultipleValues({tier.values[i]}, false);
+        text += tier.stats[i]->Describe(tier.values[i]);
     }
     return text;
 }

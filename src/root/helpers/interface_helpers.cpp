@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ Tween MoveAndScale(Object& element, Vec2 position, float scale) {
 }
 
 }  // namespace
+
+void SetLabel(const Object& parent, std::string_view path, std::string_view text) {
+    parent.At(path).Require<Label>().SetText(text);
+}
 
 void FunctionsNeeded::ConstrainImageSize(Object& rect, const Image& image, float maximumHeight, float maximumWidth) {
     const Vec2 size = image.sprite.Size();

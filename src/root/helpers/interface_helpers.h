@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 class Image;
 class Object;
+
+// Sets the text of the Label at that path below `parent`.
+void SetLabel(const Object& parent, std::string_view path, std::string_view text);
 
 namespace FunctionsNeeded {
 

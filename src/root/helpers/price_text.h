@@ -5,7 +5,17 @@
 #include "root/helpers/number_text.h"
 #include "root/save/enums.h"
 
-// An amount behind its currency's icon, as markup.
+// As markup.
+inline std::string CurrencyIcon(Currencies currency) {
+    return "<sprite name=" + std::string(EnumName(currency)) + ">";
+}
+
+// A readable amount behind its currency's icon.
 inline std::string PriceText(Currencies currency, double amount) {
-    return "<sprite name=" + std::string(EnumName(currency)) + ">" + MyExtensions::ToReadable(amount);
+    return CurrencyIcon(currency) + MyExtensions::ToReadable(amount);
+}
+
+// The same with every digit written out.
+inline std::string WholePriceText(Currencies currency, int amount) {
+    return CurrencyIcon(currency) + std::to_string(amount);
 }

@@ -16,6 +16,8 @@ struct StatInfo {
     // Changes the player's stat by `value`; with `isAdd` false, takes that change back.
     void Apply(double value, bool isAdd = true) const;
 
+    // The plain line for one value, as every screen lists it.
+    std::string Describe(double value) const { return GetValueDescText_SingleOrMultipleValues({value}, false); }
     // One value fills "#VALUE#", several fill "#VALUE1#" and so on. `isColoredTag` highlights the first.
     std::string GetValueDescText_SingleOrMultipleValues(std::vector<double> values, bool isColoredTag) const;
     std::string GetValueDescText_MultipleValues(std::string_view mainNumberTag,

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "progression/shopping.h"
 #include "root/helpers/chance.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
@@ -14,7 +15,6 @@
 #include "rules/hooks.h"
 #include "run/services/fx_manager.h"
 #include "shell/animators/on_hover_ui.h"
-#include "shell/main_menus_manager.h"
 
 REGISTER_COMPONENT(ShinyManager);
 
@@ -123,8 +123,7 @@ void ShinyManager::WireShinyChildren(Object& parent, bool isSlimeGroup) {
 void ShinyManager::GainedAShiny(const ShinyInfo& shiny) {
     SaturatingAdd(CountOf(shiny));
     if (IsNews(shiny, CountOf(shiny))) {
-        if (shiny.isSlimeShiny)
-            MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Shiny, true);
+        if (shiny.isSlimeShiny) RaiseBadge(UnlockableSystems::Shiny);
         entries_.at(&shiny).StartBreathing();
     }
     ApplyShinyStats(shiny);

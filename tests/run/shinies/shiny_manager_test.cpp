@@ -49,6 +49,8 @@ TEST_F(Shinies, LevelsAddTheMainStatAndTheExtraStatComesOnce) {
 
 TEST_F(Shinies, TheFarmingBonusMovesWithTheChoiceAndWithTheWell) {
     for (const char* name : {"Grass", "Bird"}) Gain(Named(name), Named(name).ExtraStatUnlockCount);
+    Restart();
+    Press("ClickedOnButton", {"Shiny"});
     Press("ClickedOnShiny", {"Grass"});
     EXPECT_EQ(Player().SelectedShiny, "");
 
@@ -57,6 +59,8 @@ TEST_F(Shinies, TheFarmingBonusMovesWithTheChoiceAndWithTheWell) {
     AddStat("Well_ChosenShinyEffectMultiplier", 2);
     Press("ClickedOnShiny", {"Grass"});
     EXPECT_THAT(unboosted.Changed(), Contains(Named("Grass").ExtraStat->VariableName));
+    Restart();
+    Press("ClickedOnButton", {"Shiny"});
     Press("ClickedOnShiny", {"Bird"});
     Press("ClickedOnShiny", {"Bird"});
     EXPECT_THAT(unboosted.Changed(), Not(Contains(Named("Grass").ExtraStat->VariableName)));
@@ -76,6 +80,18 @@ TEST_F(Shinies, ArmoredOnesHaveTheirOwnPageAndFollowTheirMultiplier) {
     AddStat("ArmoredShinyMainStatMultiplier", 0.5);
     UndoMainStat(squire, 1.5);
     EXPECT_THAT(before.Changed(), testing::ElementsAre("ArmoredShinyMainStatMultiplier"));
+}
+
+TEST_F(Shinies, TheExtraStatThatLevelsAllArmoredOnesStopsAtTheirMaximum) {
+    const ShinyInfo& squire = Named("Squire");
+    Player().ShinyCounts["Squire"] = squire.MaxLevel - 1;
+    for (const ShinyInfo* shiny : DatabaseManager::ShinyList) {
+        const auto gift = std::ranges::find(shiny->Armored_ExtraStat, "Armored_GainAllShiniesPerLevel",
+                                            [](const auto& stat) { return stat->VariableName; });
+        if (shiny == &squire || gift == shiny->Armored_ExtraStat.end()) continue;
+        Gain(*shiny, shiny->Armored_ExtraStatUnlockCount[gift - shiny->Armored_ExtraStat.begin()]);
+    }
+    EXPECT_EQ(Player().ShinyCounts["Squire"], squire.MaxLevel);
 }
 
 }  // namespace
