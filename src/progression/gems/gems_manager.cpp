@@ -56,7 +56,7 @@ std::optional<double> RerollPrice(int gemIndex) {
 }
 
 std::optional<double> UnlockPrice(int gemIndex) {
-    if (Player().GemsIsUnlocked[gemIndex]) return std::nullopt;
+    if (Player().GemsIsUnlocked[gemIndex] && GemIn(gemIndex)) return std::nullopt;
     return Balance::GemUnlockCost.at(gemIndex);
 }
 

@@ -200,6 +200,9 @@ std::unique_ptr<playerData> ReadSaveText(std::string_view text) {
         throw DamagedSave("its text is not a save record");
     auto record = std::make_unique<playerData>();
     SavedValue(json, playerData::kTypeName).Read(*record);
-    if (record->stats) record->stats->Init();
+    if (!record->stats) return record;
+    record->stats->Init();
+    // A record with a stat sheet has been played on: losing this one flag must not start it over.
+    if (!json.contains("IsNewPlayer")) record->IsNewPlayer = false;
     return record;
 }

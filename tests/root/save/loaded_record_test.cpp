@@ -109,13 +109,17 @@ TEST_F(LoadedRecordTest, AValueThatIsOnlyUnusualIsKept) {
     }
 }
 
+TEST(SaveText, WithoutItsFlagOnlyARecordThatWasNeverPlayedOnIsNew) {
+    EXPECT_TRUE(ReadSaveText(R"({"$type": "playerData, GameModule"})")->IsNewPlayer);
+    EXPECT_FALSE(ReadSaveText(R"({"$type": "playerData, GameModule", "stats": {}})")->IsNewPlayer);
+}
+
 TEST(SaveText, MembersAreSetInTheOrderOfTheText) {
     const auto record = ReadSaveText(R"({"$type": "playerData, GameModule", "stats": {
         "NumberOfMonsters": {"Flat": {"SetOnlyValue": 150}, "Total": {"SetOnlyValue": 5, "RealValue": 7}},
         "Damage": {"Flat": {"RealValue": 7, "Max": 4, "SetOnlyValue": 5}},
         "Timer": {"Flat": {"_Value": 5, "RealValue": 7, "Max": 4, "SetOnlyValue": 5}, "Total": {"RealValue": 7}}},
         "Gems": {"0": {"currentLevel": 3}}, "playerlevel": 9})");
-    EXPECT_TRUE(record->IsNewPlayer);
     EXPECT_EQ(record->stats->NumberOfMonsters.Flat.RealValue, 100);
     EXPECT_EQ(record->stats->NumberOfMonsters.Value(), 7);
     EXPECT_EQ(record->stats->Damage.Flat.RealValue, 4);
