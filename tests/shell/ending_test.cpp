@@ -31,7 +31,7 @@ TEST_F(EndingTest, TypesOutThePlayersStoryAndThenOffersTheWayOn) {
     EXPECT_LT(story.maxVisibleCharacters, story.CharacterCount());
     EXPECT_FALSE(CanPress("GoToMainMenu") || CanPress("ClickedOnStartRun"));
     for (const char* value :
-         {"150123", ">777<", "3 h 25 min", " <sprite name=Gold>1.23M  <sprite name=LevelPoints>0"}) {
+         {"150123", ">777<", "3\u00a0h 25\u00a0min", " <sprite name=Gold>1.23M  <sprite name=LevelPoints>0"}) {
         EXPECT_THAT(story.Text(), HasSubstr(value));
     }
     EXPECT_THAT(story.Text(), testing::Not(HasSubstr("ArmoredCurrency")));
