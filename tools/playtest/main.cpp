@@ -43,12 +43,14 @@ void Play(SimulatedPlayer& player, const Options& options, const fs::path& home)
 
 // The report is printed even when the player gets stuck. False if anything went wrong.
 bool Playtest(const Options& options) {
+    const Log::Capture quietLog;
     const TemporaryFolder home;
     if (!options.from.empty()) CopySave(options.from, home.Path());
     HeadlessGame game({.home = home.Path(), .data = options.data, .seed = options.seed});
     SimulatedPlayer player(game, options.buysAtRandom ? Buying::Random : Buying::Sensible, options.seed);
     Log::Guarded([&] { Play(player, options, home.Path()); });
     std::cout << player.GetReport().Text();
+    for (const std::string& problem : Log::Problems()) std::cerr << problem << '\n';
     return Log::Problems().empty();
 }
 

@@ -35,13 +35,10 @@ int NumberIn(const PlacedControl& control) {
 MaybeOffer UpgradeButton(const PlacedControl& control) {
     const auto& button = control.object->Require<AzrarSelfer>();
     if (button.isRed()) return {};
-    const Offer offer{"", control.call, Gold, button.costs.at(0)};
-    const auto with = [&](double appeal, bool isWorthSavingFor) {
-        return Offer{"", control.call, Gold, offer.price, appeal, isWorthSavingFor};
-    };
-    if (button.Info().isSpecialAzrar) return with(kUnlockAppeal, true);
-    if (NameIn(control) == "Damage") return with(kDamageAppeal, true);
-    return NameIn(control).starts_with("Spawn") ? with(kLureAppeal, false) : offer;
+    const double price = button.costs.at(0);
+    if (button.Info().isSpecialAzrar) return Offer{"", control.call, Gold, price, kUnlockAppeal, true};
+    if (NameIn(control) == "Damage") return Offer{"", control.call, Gold, price, kDamageAppeal, true};
+    return Offer{"", control.call, Gold, price, NameIn(control).starts_with("Spawn") ? kLureAppeal : 1};
 }
 
 MaybeOffer Node(const PlacedControl& control) {

@@ -35,13 +35,12 @@ std::vector<std::string> OpenSystemsAndSkills() {
 }  // namespace
 
 SimulatedPlayer::SimulatedPlayer(HeadlessGame& game, Buying buying, std::uint64_t seed)
-    : hand_(game), fighter_(hand_, seed), shopper_(hand_, buying, seed + 1) {
+    : hand_(game), fighter_(hand_, seed), shopper_(hand_, buying, seed + 1), opened_(OpenSystemsAndSkills()) {
     OnMonsterHit.Subscribe(this, [this](std::string_view source, double shareOfHealth) {
         report_.stages[playedStage_].healthTaken[SourceOf(source)] += shareOfHealth;
     });
     hand_.Pause(kLootReadingSeconds);
     shopper_.LookAround();
-    NoteOpenings();
 }
 
 void SimulatedPlayer::PlayUntilStage(int stage) {
@@ -49,11 +48,11 @@ void SimulatedPlayer::PlayUntilStage(int stage) {
 }
 
 int SimulatedPlayer::WalkAway(double seconds) {
-    const int stageBefore = playedStage_ = Player().MonstersLevel_MaxReached;
+    OnMonsterHit.Unsubscribe(this);
+    const int stageBefore = Player().MonstersLevel_MaxReached;
     StartRun();
     hand_.MoveTo(kWorldView.max);
     hand_.Pause(seconds);
-    report_.stages.erase(stageBefore);
     return Player().MonstersLevel_MaxReached - stageBefore;
 }
 
@@ -121,7 +120,8 @@ void SimulatedPlayer::Shop(StageReport& stage) {
 
 void SimulatedPlayer::NoteOpenings() {
     for (const std::string& name : OpenSystemsAndSkills()) {
-        if (std::ranges::count(report_.openings, name, &Report::Opening::name) > 0) continue;
+        if (std::ranges::count(opened_, name) > 0) continue;
+        opened_.push_back(name);
         report_.openings.push_back({name, Player().MonstersLevel_MaxReached, Now()});
     }
 }

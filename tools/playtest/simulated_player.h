@@ -33,6 +33,7 @@ private:
     Fighter fighter_;
     Shopper shopper_;
     Report report_;
+    std::vector<std::string> opened_;  // systems and skills
     int runsWithoutPurchase_ = 0;
     int runsBeforeNextBossRun_ = 0;
     int playedStage_ = 0;
