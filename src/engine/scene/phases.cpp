@@ -49,6 +49,6 @@ void Phases::Run(Hook hook) {
         for (std::size_t i = 0; i < list.size(); ++i) list[i]->phaseSlots_[phase] = static_cast<int>(i);
     }
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-        if (Component* component = list[i]) Log::Guarded([=] { (component->*kCallbacks[phase])(); });
+        if (Component* component = list[i]) Log::Guarded([=] { std::invoke(kCallbacks[phase], component); });
     }
 }

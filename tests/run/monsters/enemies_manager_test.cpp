@@ -52,6 +52,7 @@ TEST_F(EnemiesManagerTest, KillsRefillALowField) {
         int stage, wellThreshold, settlesAt;
     };
     SetStat("NumberOfMonsters", 40);
+    Enemies().LowEnemyRespawnDelay = 0;
     for (const Case each : {Case{2, 0, 1}, {3, 0, 11}, {2, 4, 5}, {3, 40, 26}}) {
         ReachStage(each.stage);
         SetStat("Well_MonstersSpawnInstantlyIfLessThanX", each.wellThreshold);
@@ -60,6 +61,19 @@ TEST_F(EnemiesManagerTest, KillsRefillALowField) {
         EXPECT_EQ(Alive(), each.settlesAt);
         Battle().EndRun(false);
     }
+}
+
+TEST_F(EnemiesManagerTest, RefillsPaceAPlayerWhoKillsEverythingAtOnce) {
+    ReachStage(5);
+    SetStat("NumberOfMonstersSpawned", 3);
+    SetStat("OverkillDamageMultiplier", 90);
+    StartRun();
+    for (int frame = 0; frame < 60; ++frame) {
+        if (EnemySelfer* enemy = Enemies().GetRandomEnemy()) Hit(*enemy, 1e100);
+        game->RunFrames(1);
+    }
+    EXPECT_GT(Kills(), 100);
+    EXPECT_LT(Kills(), 400);
 }
 
 TEST_F(EnemiesManagerTest, KindsComeFromShowcasesAnAbandonedRunAndPurchases) {

@@ -71,6 +71,7 @@ TEST_F(EnemySelferTest, OverkillPassesOnAShareOfAWorthwhileExcess) {
 TEST_F(EnemySelferTest, AnInfiniteOverkillOnARefillingFieldEnds) {
     ReachStage(5);
     SetStat("OverkillDamageMultiplier", 90);
+    Enemies().LowEnemyRespawnDelay = 0;
     StartRun();
     Hit(*Enemies().GetRandomEnemy(), std::numeric_limits<double>::infinity());
     const int kills = Kills();
