@@ -118,6 +118,7 @@ void UIManager::ClickedOnStartRun() {
     ShowHideTransformsPanel(*RunEndPanel, false);
     ShowHideTransformsPanel(*RunPanel, true);
     ShowHideBlacklayout(false, false);
+    bestStageBeforeRun_ = Player().MonstersLevel_MaxReached;
     RunManager::instance->StartRun();
     KillMonstersText->color = IsWaitingForWell() ? KillText_FilledWellColor : KillText_NormalColor;
 }
@@ -143,6 +144,15 @@ void UIManager::ShowEndRunPanel(const std::string& currenciesGained) {
     ShowHideTransformsPanel(*NonRunPanel, false);
     RunEnd_CurrenciesGained->SetText(currenciesGained);
     RunEnd_NothingGained->SetActive(RunEnd_CurrenciesGained->PlainText().empty());
+    ShowOutcome();
+}
+
+// Activating a heading afresh plays its effects again.
+void UIManager::ShowOutcome() {
+    RunEnd_TimeUp->SetActive(false);
+    RunEnd_StageCleared->SetActive(false);
+    const bool isCleared = Player().MonstersLevel_MaxReached > bestStageBeforeRun_;
+    (isCleared ? RunEnd_StageCleared : RunEnd_TimeUp)->SetActive(true);
 }
 
 void UIManager::ShowHideTransformsPanel(Object& panel, bool isShow) {

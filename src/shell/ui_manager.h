@@ -20,6 +20,8 @@ public:
     Handle<Object> RunEndPanel;
     Handle<Label> RunEnd_CurrenciesGained;
     Handle<Object> RunEnd_NothingGained;
+    Handle<Object> RunEnd_TimeUp;  // the two headings of the end-of-run panel
+    Handle<Object> RunEnd_StageCleared;
     Handle<Object> NonRunPanel;
     Handle<Object> RunPanel;
     Handle<Image> Blacklayout;
@@ -44,6 +46,8 @@ public:
         field("RunEndPanel", RunEndPanel);
         field("RunEnd_CurrenciesGained", RunEnd_CurrenciesGained);
         field("RunEnd_NothingGained", RunEnd_NothingGained);
+        field("RunEnd_TimeUp", RunEnd_TimeUp);
+        field("RunEnd_StageCleared", RunEnd_StageCleared);
         field("NonRunPanel", NonRunPanel);
         field("RunPanel", RunPanel);
         field("Blacklayout", Blacklayout);
@@ -100,9 +104,11 @@ private:
     std::string BalancesText();
     void StepStage(int step);
     void CelebrateObjective();
+    void ShowOutcome();
     void ShowHideTransformsPanel(Object& panel, bool isShow);
 
     float BlacklayoutAlpha_ = 0;
+    int bestStageBeforeRun_ = 0;
     Tween blacklayoutFade_;
     std::set<Currencies> WasShownBefore_;
     bool isCurrencyLineStale_ = false;

@@ -41,7 +41,7 @@ constexpr std::string_view kGallery = R"({"Canvas": {}, "children": [
       {"include": "templates/ui/scroll-view", "position": [-7, 0], "size": [336, 250], "children": [
         {"name": "Viewport", "children": [
           {"name": "Content", "GridLayout": {"cellSize": 104, "spacing": 4, "fitContent": true},
-           "children": [{"repeat": 11, "Image": {"sprite": "ui/slot-epic"}}]}]}]}]}]},
+           "children": [{"repeat": 11, "Image": {"sprite": "ui/slot"}}]}]}]}]}]},
   {"include": "templates/ui/panel", "position": [470, 0], "size": [900, 1000], "children": [
     {"repeat": [{"style": "heading"}, {"style": "body"}], "step": [0, -250], "position": [0, 340],
      "include": "templates/ui/${style}", "size": [800, 240],

@@ -28,6 +28,23 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
+bool IsDigit(char32_t code) {
+    return code >= '0' && code <= '9';
+}
+
+bool IsAmong(char32_t code, std::u32string_view codes) {
+    return codes.find(code) != codes.npos;
+}
+
+bool IsPartOfNumber(char32_t code, char32_t next, bool followsNumber) {
+    if (IsDigit(code)) return true;
+    if (IsAmong(code, U"+-%×") && (IsDigit(next) || next == '%')) return true;
+    if (!followsNumber) return false;
+    if (IsAmong(code, U".,")) return IsDigit(next);
+    if (code == U'\u00a0') return next == '%';
+    return IsAmong(code, U"%×") || (code < 0x80 && IsNameCharacter(static_cast<char>(code)));
+}
+
 class Parser {
 public:
     explicit Parser(float labelSize) : labelSize_(labelSize) {}
@@ -126,4 +143,12 @@ private:
 
 std::vector<RichCharacter> ParseRichText(std::string_view markup, float labelSize) {
     return Parser(labelSize).Parse(markup);
+}
+
+void ColorNumbers(std::vector<RichCharacter>& text, Color color) {
+    bool isInNumber = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        isInNumber = IsPartOfNumber(text[i].code, i + 1 < text.size() ? text[i + 1].code : 0, isInNumber);
+        if (isInNumber && !text[i].color) text[i].color = color;
+    }
 }

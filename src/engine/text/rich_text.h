@@ -28,3 +28,6 @@ struct RichCharacter {
 //   <sprite name=Gold> for the sprite "inline/Gold", <sprite=11> for "inline/Damage"
 // Anything else is shown as it stands, and any bytes are safe.
 std::vector<RichCharacter> ParseRichText(std::string_view markup, float labelSize);
+
+// Gives the colour to every number that has none, with its sign, unit and suffix: "+12.5%", "3x", "1.2K".
+void ColorNumbers(std::vector<RichCharacter>& text, Color color);

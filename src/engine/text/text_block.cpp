@@ -43,7 +43,9 @@ void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rec
 }
 
 const ShapedText& TextBlock::Shaped() {
-    if (!shaped_) shaped_.emplace(markup_, style_.font, style_.size);
+    if (shaped_) return *shaped_;
+    shaped_.emplace(markup_, style_.font, style_.size);
+    if (style_.numberColor) ColorNumbers(shaped_->characters, *style_.numberColor);
     return *shaped_;
 }
 

@@ -11,7 +11,7 @@ NAMED_ENUM(VerticalAlign, Top, Middle, Bottom);
 
 inline constexpr Color kTextColor{1, 0xf6 / 255.0f, 0xdf / 255.0f};
 
-// Everything but the text and its rectangle that decides where the glyphs go.
+// Everything but the text and its rectangle that decides how it is set.
 struct TextStyle {
     Font font = Font::Title;
     float size = 22;               // of the em, in world units
@@ -19,7 +19,8 @@ struct TextStyle {
     bool wrap = true;
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
-    float lineSpacing = 1;  // a factor on the usual distance between lines, 1.3 times the size
+    float lineSpacing = 1;             // a factor on the usual distance between lines, 1.3 times the size
+    std::optional<Color> numberColor;  // picks out the numbers that no tag has coloured
 
     bool operator==(const TextStyle&) const = default;
 };

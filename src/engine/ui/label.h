@@ -56,6 +56,7 @@ public:
         field("align", style.align);
         field("verticalAlign", style.verticalAlign);
         field("lineSpacing", style.lineSpacing);
+        field("numberColor", style.numberColor);
         field("outline", outline);
     }
 

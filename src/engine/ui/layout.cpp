@@ -105,6 +105,8 @@ void LabelFitter::Awake() {
 
 void LabelFitter::Arrange() {
     if (!label) return;
-    const float length = axis == LayoutAxis::Vertical ? label->PreferredHeight() : label->PreferredSize().x;
-    SetLength(Owner(), axis, length + 2 * padding);
+    const bool isVertical = axis == LayoutAxis::Vertical;
+    const float needed = (isVertical ? label->PreferredHeight() : label->PreferredSize().x) + 2 * padding;
+    const float present = isVertical ? Owner().Size().y : Owner().Size().x;
+    SetLength(Owner(), axis, growsTo ? std::min(std::max(needed, present), *growsTo) : needed);
 }

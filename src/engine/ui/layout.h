@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/named_enum.h"
 #include "engine/scene/component.h"
 
@@ -73,11 +75,14 @@ public:
     Handle<Label> label;  // the object's own unless given
     LayoutAxis axis = LayoutAxis::Vertical;
     float padding = 0;  // at both ends
+    // When given, the object only ever grows, up to this length: around a running count it would tremble.
+    std::optional<float> growsTo;
 
     void Fields(auto& field) {
         field("label", label);
         field("axis", axis);
         field("padding", padding);
+        field("growsTo", growsTo);
     }
 
     void Awake() override;

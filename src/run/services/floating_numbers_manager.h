@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/scene/singleton.h"
 #include "root/save/enums.h"
 
@@ -40,5 +44,13 @@ public:
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
+    struct Claim {
+        Vec2 position;
+        double until;
+    };
+
     TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position);
+    bool ClaimRoom(const TextSelfFloating& floater, Vec2 position);
+
+    std::map<std::string, std::vector<Claim>> claims_;  // by pool key
 };

@@ -25,6 +25,12 @@ void TextSelfFloating::Awake() {
     group_->blocksRaycasts = false;
     group_->interactable = false;
     OriginalColor = label_->color;
+    fullSize_ = label_->style.size;
+}
+
+void TextSelfFloating::FitIn(bool isCrowded, bool hasRoom) {
+    label_->style.size = isCrowded ? crowdedSize : fullSize_;
+    label_->SetEnabled(hasRoom);
 }
 
 void TextSelfFloating::TakeInfo(std::string_view Number) {

@@ -38,6 +38,22 @@ TEST_F(RichTextTest, SpritesAreOneCharacterEach) {
     EXPECT_EQ(text[1].sprite.Name(), "inline/Damage");
 }
 
+TEST_F(RichTextTest, NumbersAreColouredWithTheirSignsAndUnitsUnlessATagHasDoneSo) {
+    const Color green{0, 1, 0};
+    const std::pair<const char*, const char*> kTextsAndMarks[] = {{"+12.5% gold", "######....."},
+                                                                  {"up 1.2K, 3x.", "...####..##."},
+                                                                  {"+%5 re-roll", "###........"},
+                                                                  {"5\u00a0% 3個", "###.#."},
+                                                                  {"<color=#ff0000>4</color> 2", "..#"}};
+    for (const auto& [markup, expected] : kTextsAndMarks) {
+        auto text = ParseRichText(markup, 20);
+        ColorNumbers(text, green);
+        std::string marks;
+        for (const RichCharacter& character : text) marks += character.color == green ? '#' : '.';
+        EXPECT_EQ(marks, expected) << markup;
+    }
+}
+
 TEST_F(RichTextTest, WhatIsNoTagShowsAsItStands) {
     for (const char* text : {"1 < 2 > 0", "<", "<>", "<b", "<i>x</i>", "<color=red>", "<color=#12345>", "<size=>",
                              "<size=-5>", "<size=nan>", "<size=1e30%>", "<alpha=8>", "<alpha=zz>", "<sprite=3>",

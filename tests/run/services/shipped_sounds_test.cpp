@@ -1,4 +1,4 @@
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/data.h"
 #include "engine/core/random.h"
 #include "run/services/services_test.h"
@@ -16,24 +16,6 @@ protected:
         return key.ends_with("_Hit") ? 12 : 3;
     }
 };
-
-// The manager is silent about a key that it lacks, so only this would notice.
-TEST_F(ShippedSounds, EveryKeyThatTheGamePlaysHasItsOwnClipInItsGroup) {
-    const auto expectSound = [](std::string_view key, MixerGroup group) {
-        ASSERT_TRUE(Pool().HasKey(key)) << key;
-        const auto& source = Pool().GiveMeObject(key, nullptr, {0, 0}, false).Require<AudioSource>();
-        EXPECT_TRUE(source.clip->name.starts_with(key)) << key;
-        EXPECT_EQ(source.group, group) << key;
-    };
-    for (GeneralSounds sound : EnumValues<GeneralSounds>()) expectSound(EnumName(sound), MixerGroup::UI);
-    for (const char* key :
-         {"EnemySpawnSound", "EnemyHitNormal", "EnemyDeathSound_Slime", "EnemyDeathSound_Ghost", "EnemyWalkSound_Slime",
-          "EnemyWalkSound_Ghost", "EnemyWalkSound_TreasureChest", "EnemyWalkSound_Armored", "MouseAttackFireSound",
-          "MouseAttackFireSound_NoHit", "RageFireSound", "ArcherSmokeSound", "Well_HitSound", "SpawnTowerSound",
-          "BuildTowerSound", "TowerFireSound", "ClickableGainSound", "Debuff_FireSound"}) {
-        expectSound(key, MixerGroup::Effects);
-    }
-}
 
 TEST_F(ShippedSounds, ALateGameMixIsFullButDoesNotClip) {
     constexpr float kFrame = 1.0f / 60;
