@@ -13,7 +13,6 @@ namespace {
 int Play() {
     DataFolder::Set(Game::ShippedDataFolder());
     Window window({"Tolvrik", SpriteRef("ui/app-icon"), SpriteRef("ui/pointer")});
-    const auto audio = AudioDevice::Open();
     Game game;
     try {
         game.Start({});
@@ -23,6 +22,8 @@ int Play() {
             "\nThe file has not been changed. To start afresh, move or delete it and launch Tolvrik again.");
         return EXIT_FAILURE;
     }
+    // Last, because a missing sound card is noisy on standard error and would bury the reason of a failed start.
+    const auto audio = AudioDevice::Open();
     window.Run(game.scene);
     return EXIT_SUCCESS;
 }
