@@ -135,12 +135,14 @@ TEST_F(AutomatorTest, ItBuysOneThingInEachShopOnceItCanPay) {
     };
     EndRuns(3);
     EXPECT_EQ(levels(), (std::array{0, 0, 1}));
+    EXPECT_TRUE(log.Contains("[Automator] GemLevel: cheapest is slot 0 @ 8 GemCurrency — not affordable"));
 
     for (const auto currency : {Currencies::LevelPoints, Currencies::CharacterCurrency, Currencies::GemCurrency}) {
         Give(currency, 1e6);
     }
     EndRuns(3);
     EXPECT_EQ(levels(), (std::array{1, 1, 2}));
+    EXPECT_TRUE(log.Contains("[Automator] GemLevel: leveling slot 0 for 8 GemCurrency"));
 
     for (const CharacterStatInfo* stat : DatabaseManager::CharacterStatList) {
         Player().CharacterStats_Levels[stat->FunctionName] = CharacterUIManager::GetEffectiveMaxLevel(*stat);
