@@ -1,5 +1,6 @@
 #include "shell/finish_manager.h"
 
+#include "engine/render/canvas.h"
 #include "engine/scene/registry.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
@@ -98,11 +99,12 @@ void FinishManager::FadeIn() {
     FinishGameText->SetText("");
     FinishGameText->maxVisibleCharacters = 0;
     soundCounter_ = 0;
-    FinishGamePanel->color.a = 0;
+    FinishGamePanel->color.a = Cast->alpha = 0;
     FinishGamePanel->Owner().SetScale(1);
     panelSeq_.Kill();
     panelSeq_ = Tween::Sequence(*FinishGamePanel)
                     .Append(Tween::Fade(*FinishGamePanel, 1, kFadeSeconds).SetEase(Ease::InOutSine))
+                    .Join(Tween::To(*Cast, Cast->alpha, 1.0f, kFadeSeconds).SetEase(Ease::InCirc))
                     .Join(Tween::Scale(FinishGamePanel->Owner(), kZoom, kZoomSeconds).SetEase(Ease::OutCubic));
 }
 

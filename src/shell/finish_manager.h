@@ -3,6 +3,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/tween/tween.h"
 
+class CanvasGroup;
 class Image;
 class Label;
 
@@ -11,6 +12,7 @@ class FinishManager : public Singleton<FinishManager> {
 public:
     Handle<Object> FinishGamePanelGO;
     Handle<Image> FinishGamePanel;
+    Handle<CanvasGroup> Cast;  // the figures that stand in the picture, and fade in with it
     Handle<Label> FinishGameText;
     float baseCharDelay = 0.035f;  // seconds, as are the pauses
     int tickEveryNChars = 3;
@@ -28,6 +30,7 @@ public:
     void Fields(auto& field) {
         field("FinishGamePanelGO", FinishGamePanelGO);
         field("FinishGamePanel", FinishGamePanel);
+        field("Cast", Cast);
         field("FinishGameText", FinishGameText);
         field("baseCharDelay", baseCharDelay);
         field("tickEveryNChars", tickEveryNChars);

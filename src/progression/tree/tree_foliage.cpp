@@ -1,24 +1,40 @@
 #include "progression/tree/tree_foliage.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
 #include "progression/tree/tree_creator.h"
 
 REGISTER_COMPONENT(TreeFoliage);
 
 namespace {
 
-constexpr std::size_t kLinksPerLantern = 5;
+constexpr std::size_t kLinksPerLantern = 4;
 constexpr float kSteepestLanternSlope = 0.35f;
+constexpr Vec2 kLanternFlame{0, -80};  // from its hook
+constexpr float kLanternRoom = 88;
 constexpr float kBranchReach = 300;  // from a link's middle to beyond its ends
+
+// A link's children are the straight pieces of its curve. Nothing for a link that cannot be seen.
+std::optional<Affine> MiddleOf(const Object& link, const DrawList& list) {
+    if (!link.IsActiveSelf() || link.Children().empty()) return std::nullopt;
+    const Affine middle = link.Children()[link.Children().size() / 2]->DrawTransform();
+    if (!list.IsVisible(middle.Bounds({Vec2(-kBranchReach), Vec2(kBranchReach)}))) return std::nullopt;
+    return middle;
+}
 
 }  // namespace
 
 void TreeFoliage::Draw(DrawList& list) {
     const TreeCreator& tree = Owner().Require<TreeCreator>();
     if (!tree.nodesParent || !tree.linksParent || tree.nodesParent->Children().empty()) return;
-    DrawCrown(list, tree.nodesParent->Children());
-    std::size_t number = 0;
-    for (const Object* link : tree.linksParent->Children()) DrawBranch(list, *link, ++number % kLinksPerLantern == 0);
+    const std::vector<Object*>& nodes = tree.nodesParent->Children();
+    const std::vector<Object*>& links = tree.linksParent->Children();
+    DrawCrown(list, nodes);
+    for (std::size_t i = 0; i < links.size(); i += kLinksPerLantern) DrawLantern(list, *links[i], nodes);
+    for (const Object* link : links) DrawBranch(list, *link);
 }
 
 void TreeFoliage::DrawCrown(DrawList& list, const std::vector<Object*>& nodes) const {
@@ -32,19 +48,32 @@ void TreeFoliage::DrawCrown(DrawList& list, const std::vector<Object*>& nodes) c
     list.AddSprite(trunk, nodes.front()->DrawTransform(), color);
 }
 
-// A link's children are the straight pieces of its curve. Its ends lie under the nodes.
-void TreeFoliage::DrawBranch(DrawList& list, const Object& link, bool mayHoldLantern) {
-    const std::vector<Object*>& pieces = link.Children();
-    if (!link.IsActiveSelf() || pieces.empty()) return;
-    const Affine middle = pieces[pieces.size() / 2]->DrawTransform();
-    const float zoom = Length(middle.xAxis);
-    if (!list.IsVisible({middle.origin - kBranchReach * zoom, middle.origin + kBranchReach * zoom})) return;
+void TreeFoliage::DrawLantern(DrawList& list, const Object& link, const std::vector<Object*>& nodes) const {
+    const std::optional<Affine> hook = MiddleOf(link, list);
+    if (!hook) return;
+    const float zoom = Length(hook->xAxis);
+    const auto isInTheWay = [&](const Object* node) {
+        return Distance(node->Position(), hook->origin + kLanternFlame * zoom) < kLanternRoom * zoom;
+    };
+    if (std::abs(hook->xAxis.y) > kSteepestLanternSlope * zoom || std::ranges::any_of(nodes, isInTheWay)) return;
+    list.AddSprite(lantern, {.xAxis = {zoom, 0}, .yAxis = {0, zoom}, .origin = hook->origin}, color);
+}
 
-    if (mayHoldLantern && std::abs(middle.xAxis.y) < kSteepestLanternSlope * zoom) {
-        list.AddSprite(lantern, {.xAxis = {zoom, 0}, .yAxis = {0, zoom}, .origin = middle.origin}, color);
-    }
-    list.AddSprite(sprig, middle, color);
+// The bark stops half a piece short of each end, which lies under a node.
+void TreeFoliage::DrawBranch(DrawList& list, const Object& link) {
+    const std::optional<Affine> middle = MiddleOf(link, list);
+    if (!middle) return;
+    const float thickness = bark.Size().y * Length(middle->xAxis);
+    list.AddSprite(sprig, *middle, color);
     branch_.clear();
-    for (const Object* piece : pieces) branch_.push_back({piece->DrawTransform().origin, bark.Size().y * zoom, color});
+    for (const Object* piece : link.Children()) branch_.push_back({piece->DrawTransform().origin, thickness, color});
     list.AddStrip(bark, branch_);
+    FillJoints(list, *link.Children().front(), Length(middle->xAxis));
+}
+
+// Straight pieces gape on the outside of a bend; the same line in one piece shows through there.
+void TreeFoliage::FillJoints(DrawList& list, const Object& piece, float zoom) {
+    const Image& look = piece.Require<Image>();
+    for (StripPoint& point : branch_) point = {point.position, piece.Size().y * zoom, look.color};
+    list.AddStrip(look.sprite, branch_);
 }

@@ -12,7 +12,7 @@ public:
     std::vector<SpriteRef> leaves;  // from back to front; the clumps of one layer merge into one mass
     SpriteRef bark;                 // stretched along a link; as high as a branch is thick
     SpriteRef sprig;                // grows from the middle of a link, along it
-    SpriteRef lantern;              // hangs from a few of the level links
+    SpriteRef lantern;              // hangs from a few links that have room below them
 
     void Fields(auto& field) {
         Drawable::Fields(field);
@@ -27,7 +27,9 @@ public:
 
 private:
     void DrawCrown(DrawList& list, const std::vector<Object*>& nodes) const;
-    void DrawBranch(DrawList& list, const Object& link, bool mayHoldLantern);
+    void DrawLantern(DrawList& list, const Object& link, const std::vector<Object*>& nodes) const;
+    void DrawBranch(DrawList& list, const Object& link);
+    void FillJoints(DrawList& list, const Object& piece, float zoom);
 
     std::vector<StripPoint> branch_;
 };

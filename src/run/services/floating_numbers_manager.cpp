@@ -29,7 +29,7 @@ constexpr float kUIFloaterScatter = 10;
 
 // Beyond this many, numbers would bury the field and each other: they are set smaller, and not drawn on top of one
 // that has just appeared.
-constexpr int kCrowd = 24;
+constexpr int kCrowd = 16;
 constexpr double kClaimSeconds = 0.5;
 
 TextSelfFloating& TakeFloater(std::string_view key, Object* parent, Vec2 position) {

@@ -7,7 +7,6 @@
 #include "root/helpers/color_tags.h"
 #include "root/helpers/interface_helpers.h"
 #include "root/save/player_data.h"
-#include "rules/definitions/shiny_info.h"
 #include "rules/expression_evaluator.h"
 #include "rules/localizer_manager.h"
 #include "shell/animators/breather.h"
@@ -62,6 +61,7 @@ void ShinyEntry::Redraw(const ShinyEntryColors& colors) const {
     icon.sprite = shiny_.Icon;
     icon.color = count > 0 ? colors.UnlockedColor : colors.LockedColor;
     FunctionsNeeded::ConstrainImageSize(icon.Owner(), icon, kIconHeight, kIconWidth);
+    card_->Require<Image>().color = colors.CardColors.at(shiny_.Rarity);
     card_->At("Portrait/Shadow").SetActive(count > 0);
     card_->At("Highlighter").SetActive(IsFarmed(shiny_));
     count > 0 ? ShowFound(count, colors) : ShowUnknown();

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/color.h"
 #include "engine/core/handle.h"
+#include "rules/definitions/shiny_info.h"
 
 class Object;
-struct ShinyInfo;
 
 struct ShinyEntryColors {
     Color LockedColor;  // the icon of a shiny that has not been found
     Color UnlockedColor;
     Color ExtraStatLockedColor;
     Color RequiresColor;
+    std::map<ShinyRarity, Color> CardColors;
 
     void Fields(auto& field) {
         field("LockedColor", LockedColor);
         field("UnlockedColor", UnlockedColor);
         field("ExtraStatLockedColor", ExtraStatLockedColor);
         field("RequiresColor", RequiresColor);
+        field("CardColors", CardColors);
     }
 };
 
