@@ -24,8 +24,8 @@
 
 namespace {
 
-// Of the 1080 units of the screen's height. A label may be designed smaller, but may not shrink below this.
-constexpr float kLeastReadableSize = 14;
+// Of the 1080 units of the screen's height.
+constexpr float kLeastReadableSize = 15;
 constexpr int kLastStage = Balance::MaxMonstersLevelInGameBeforeBoss;
 constexpr int kLateStage = 75;
 constexpr std::array kTabs{"Tree", "Skills", "Shiny", "Items", "Heroes", "Gems", "Well"};
@@ -42,7 +42,7 @@ std::string FaultOf(const Label& label) {
     if (label.PlainText().find_first_of("_#<>") != std::string::npos) return "shows a key, a placeholder or a tag";
     if (!label.Fits()) return "overflows";
     const float size = DrawnSize(label);
-    return size < std::min(label.style.size, kLeastReadableSize) ? fmt::format("shrinks to {:.1f}", size) : "";
+    return size < kLeastReadableSize ? fmt::format("is as small as {:.1f}", size) : "";
 }
 
 // Walks through every screen, panel and tooltip in one language, first as a new player and then owning everything.
@@ -156,6 +156,7 @@ private:
         for (auto& [name, level] : Player().CharacterStats_Levels) level = 7;
         Player().CharacterLevel = 50;
         Player().PlayerLevel = 100;
+        Player().isUnlockedEndless = true;
         AddStat("Well_ShinyCanBeChosenToFarm", 1);
     }
 
@@ -215,15 +216,17 @@ private:
         }
     }
 
-    // Each run of as many stats as a gem can hold.
+    // A gem at the highest level, each level showing in turn every stat that it can carry.
     void ReadGems() {
-        const std::vector<std::string> stats = DatabaseManager::GemStatDict.Keys();
         GemSavedData& gem = Player().Gems[0].value();
         gem.CurrentLevel = Balance::MaxNumberOfStatsInGems;
         ASSERT_EQ(GemsManager::GetCurrentMaxGemLevel(), gem.CurrentLevel);
-        for (std::size_t first = 0; first < stats.size(); ++first) {
-            for (int level = 1; level <= gem.CurrentLevel; ++level)
-                gem.LevelsAndStatsNames.Set(level, stats[(first + level) % stats.size()]);
+        const auto& stats = DatabaseManager::GemStatList;
+        for (std::size_t turn = 0; turn < stats.size(); ++turn) {
+            for (int level = 1; level <= gem.CurrentLevel; ++level) {
+                const GemStatInfo& stat = *stats[(turn + level) % stats.size()];
+                if (stat.IsEligibleAtGemLevel(level)) gem.LevelsAndStatsNames.Set(level, stat.functionName);
+            }
             GemsManager::instance->RefreshAllGemsUI();
             Read(*game->GetScene().Find("GemsScreen"));
         }
