@@ -18,8 +18,7 @@ refused() {
 installed_game_plays() {
     cmake --install "$build" --prefix "$scratch/some prefix" >/dev/null
     grep -F "$scratch/some prefix/bin/tolvrik" "some prefix/share/applications/tolvrik.desktop"
-    # The graphics driver keeps memory of its own until the process ends.
-    ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' bash -es <<'END'
+    xvfb-run -a -s '-screen 0 1280x720x24' bash -es <<'END'
         "some prefix/bin/tolvrik" &
         xdotool search --sync --onlyvisible --name '^Tolvrik$'
         sleep 1
@@ -30,7 +29,7 @@ END
 }
 
 no_display_is_refused() {
-    ASAN_OPTIONS=detect_leaks=0 refused "$build/tolvrik"
+    refused "$build/tolvrik"
     grep 'no display' said
     test ! -e data/tolvrik/tvk.su
 }
@@ -57,6 +56,22 @@ unusable_save_is_left_alone() {
     refused "$build/tolvrik-drive" --home home
     grep -F home/tvk.su said
     cmp before home/tvk.su
+}
+
+# The game does nothing but earn and save, so nearly every kill lands in a save.
+killed_while_saving() {
+    local gold=0 before
+    for pause in 0.0{0,1,2,3,4,5}{1,6}; do
+        rm -f answers
+        yes $'give Gold 1\nsave' | "$build/tolvrik-drive" --home home >answers &
+        until [[ -s answers ]] && (($(wc -l <answers) >= 2)); do sleep 0.01; done
+        sleep "$pause"
+        kill -KILL $!
+        wait $! || true
+        before=$gold
+        gold=$(echo record | "$build/tolvrik-drive" --home home | grep -oP '"PlayerGold":\K\d+')
+        ((gold >= before + $(wc -l <answers) / 2))
+    done
 }
 
 "$2"

@@ -12,7 +12,7 @@ namespace {
 void CheckLayout(const ShapedText& text, const TextStyle& style, const Rect& rect) {
     const TextLayout layout(text, style, rect);
     if (layout.pens.size() != text.characters.size()) std::abort();
-    for (const Vec2 pen : layout.pens) {
+    for (const Vec2& pen : layout.pens) {
         if (!std::isfinite(pen.x) || !std::isfinite(pen.y)) std::abort();
     }
 }

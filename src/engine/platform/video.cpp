@@ -6,6 +6,13 @@
 
 #include "engine/render/atlas.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver keeps memory in its globals, which looks leaked once it is unloaded. Here it stays loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 bool IsSet(const char* variable) {

@@ -1,7 +1,5 @@
 #include "root/save/migration.h"
 
-#include <ranges>
-
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "root/save/player_data.h"
@@ -94,12 +92,11 @@ void AdjustBaseStats() {
 }  // namespace
 
 int LayoutOf(std::string_view version) {
-    std::vector<int> numbers;
-    for (const auto piece : version | std::views::split('.') | std::views::take(3)) {
-        if (const auto number = ParseNumber<int>({piece.begin(), piece.end()})) numbers.push_back(*number);
-    }
-    if (numbers.size() < 3) throw DamagedSave("its version is not three numbers joined by \".\"");
-    return numbers.front();
+    const std::vector<std::string_view> pieces = Split(version, '.');
+    const auto isNumber = [](std::string_view piece) { return ParseNumber<int>(piece).has_value(); };
+    if (pieces.size() < 3 || !std::all_of(pieces.begin(), pieces.begin() + 3, isNumber))
+        throw DamagedSave("its version is not three numbers joined by \".\"");
+    return *ParseNumber<int>(pieces.front());
 }
 
 void MigrateFromLayout1() {

@@ -26,13 +26,8 @@ constexpr Range kAmount{0, kLargest};
 constexpr Range kFinite{-kLargest, kLargest};
 constexpr Range kAnyNumber{-kInfinity, kInfinity};
 constexpr Range kRarity{0, static_cast<int>(Rarity::Eternal)};
-// These two are far beyond what can be bought, yet small enough to count up to.
+// Far beyond what can be bought, yet small enough to count up to.
 constexpr Range kLevel{0, 1'000'000};
-constexpr Range kRepeats{0, 100'000};
-
-// A stat whose name holds one of these says how often something is done.
-constexpr std::string_view kRepeatWords[] = {"NumberOf",   "NumbersOf",   "TriggersOf",    "_AdditionalProjectiles",
-                                             "_CallCount", "_ChainCount", "MonstersCount", "ShiniesPerLevel"};
 
 void Expect(bool isSound, std::string_view member, std::string_view fault) {
     if (!isSound) throw DamagedSave(fmt::format("{} {}", member, fault));
@@ -118,7 +113,7 @@ void CheckItems(std::string_view member, const ItemSlots& slots, int slotCount) 
 }
 
 void CheckGem(const GemSavedData& gem) {
-    Check("a gem's CurrentLevel", gem.CurrentLevel, kRepeats);
+    Check("a gem's CurrentLevel", gem.CurrentLevel, kLevel);
     Check("a gem's ValuesMultiplier", gem.ValuesMultiplier, kFinite);
     for (const auto& [level, name] : gem.LevelsAndStatsNames) {
         Expect(DatabaseManager::GemStatDict.ContainsKey(name), "a gem", "names the unknown stat " + name);
@@ -147,18 +142,8 @@ void CheckStat(std::string_view name, const NumericStat<T>& stat) {
     Check(name, stat.Value(), {std::min<double>(stat.Total.Min, 0), std::is_same_v<T, double> ? kInfinity : kLargest});
 }
 
-void CheckRepeats(std::string_view name, const StatsInt& stat) {
-    if (std::ranges::none_of(kRepeatWords, [name](auto word) { return name.find(word) != name.npos; })) return;
-    Check(name, stat.Value(), kRepeats);
-    // The next change works the total out from the parts.
-    Check(name, stat.CopyMe().Value(), kRepeats);
-}
-
 void CheckStats(PlayerStatsData& stats) {
-    auto check = []<class T>(std::string_view name, const NumericStat<T>& stat) {
-        CheckStat(name, stat);
-        if constexpr (std::is_same_v<T, int>) CheckRepeats(name, stat);
-    };
+    auto check = [](std::string_view name, const auto& stat) { CheckStat(name, stat); };
     stats.Fields(check);
 }
 

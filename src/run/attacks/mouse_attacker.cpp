@@ -10,6 +10,7 @@
 #include "rules/hooks.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
+#include "run/repeats.h"
 #include "run/run_manager.h"
 #include "run/services/fx_manager.h"
 #include "run/services/object_pooler.h"
@@ -106,7 +107,7 @@ void MouseAttacker::LaunchIdleAreasOnTimer() {
     idleLaunchTimer_ += Time::deltaTime;
     if (idleLaunchTimer_ < cooldown) return;
     idleLaunchTimer_ = 0;
-    for (int i = 0; i < PlayerStats().NumberOfIdleMouseAttacks.Value(); ++i) {
+    for (int i = 0; i < BoundedRepeats(PlayerStats().NumberOfIdleMouseAttacks.Value()); ++i) {
         const EnemySelfer* enemy = EnemiesManager::instance->GetRandomEnemy();
         if (enemy) LaunchNewMouseAttack(enemy->GroundPosition());
     }

@@ -13,6 +13,7 @@
 #include "run/monsters/enemy_selfer.h"
 #include "run/player_manager.h"
 #include "run/projectiles/projectiles_manager.h"
+#include "run/repeats.h"
 #include "run/run_manager.h"
 #include "run/services/floating_numbers_manager.h"
 #include "run/skills/skill_bars_manager.h"
@@ -38,7 +39,7 @@ DamageData HitOf(const GroundClickableInfo& info, std::string_view source) {
 }
 
 int HowManyTimes(const GroundClickableInfo& info) {
-    return ToInt(Boosted(info, "HowManyTimes"));
+    return BoundedRepeats(ToInt(Boosted(info, "HowManyTimes")));
 }
 
 void GainGold(const GroundClickableInfo& info, Vec2 position) {

@@ -12,6 +12,7 @@
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
+#include "run/repeats.h"
 #include "run/services/fx_manager.h"
 
 REGISTER_COMPONENT(TowerSelfer);
@@ -36,6 +37,10 @@ constexpr float kQuickRange = 6000;
 constexpr float kBuildEffectSeconds = 3;
 constexpr float kDustSeconds = 3.5f;
 constexpr float kDustScale = 27;
+
+int BladesOfARing() {
+    return BoundedRepeats(PlayerStats().NumberOfProjectilesOfCircle.Value());
+}
 
 }  // namespace
 
@@ -101,8 +106,7 @@ void TowerSelfer::Update() {
 
 // A circle tower has one volley, which then stays in orbit.
 bool TowerSelfer::IsSpent() const {
-    return myInfo->functionName == TowerNames::kCircle &&
-           ProjectilesFired >= PlayerStats().NumberOfProjectilesOfCircle.Value();
+    return myInfo->functionName == TowerNames::kCircle && ProjectilesFired >= BladesOfARing();
 }
 
 void TowerSelfer::AttackFunction() {
@@ -146,7 +150,7 @@ void TowerSelfer::ShootAoE(Vec2 origin) {
 
 void TowerSelfer::ShootCircle(Vec2 origin) {
     RaiseFiringDust();
-    const int count = PlayerStats().NumberOfProjectilesOfCircle.Value();
+    const int count = BladesOfARing();
     FireRing(origin, count);
     SaturatingAdd(ProjectilesFired, count);
     TowerBursts::CircularBurst(*towerRenderer_, origin);

@@ -6,6 +6,7 @@
 #include "rules/hooks.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/monsters/stage_table.h"
+#include "run/repeats.h"
 #include "run/run_manager.h"
 #include "run/services/fx_manager.h"
 #include "run/services/object_pooler.h"
@@ -158,7 +159,7 @@ void EnemiesManager::SpawnOnTimer() {
     const float rate = PlayerStats().MonstersSpawnRate.Value();
     if (rate <= kLowestSpawnRate || spawnTimer_ < 1 / rate) return;
     spawnTimer_ = 0;
-    for (int i = 0; i < PlayerStats().NumberOfMonstersSpawned.Value(); ++i) {
+    for (int i = 0; i < BoundedRepeats(PlayerStats().NumberOfMonstersSpawned.Value()); ++i) {
         SpawnASingleMonster(ForceMonsterSpawnType::Random, false);
     }
 }
@@ -213,7 +214,7 @@ void EnemiesManager::EnemyDied(int TheHashCode, bool isForceRemove) {
 
 void EnemiesManager::RefillIfLow() {
     if (!IsFieldLow(NumberOfAliveEnemies())) return;
-    for (int i = 0; i < PlayerStats().NumberOfMonstersSpawned.Value(); ++i) {
+    for (int i = 0; i < BoundedRepeats(PlayerStats().NumberOfMonstersSpawned.Value()); ++i) {
         if (LowEnemyRespawnDelay <= 0) {
             SpawnASingleMonster(ForceMonsterSpawnType::Random, true);
         } else if (LowEnemyRespawnQueueCap <= 0 || std::ssize(pendingLowCountSpawns_) < LowEnemyRespawnQueueCap) {

@@ -5,6 +5,7 @@
 #include "root/helpers/geometry.h"
 #include "rules/definitions/projectile_info.h"
 #include "run/projectiles/projectile_selfer.h"
+#include "run/repeats.h"
 #include "run/run_manager.h"
 #include "run/services/object_pooler.h"
 
@@ -55,9 +56,10 @@ void ProjectilesManager::FireProjectile(Vec2 StartPosition, Vec2 TargetPosition,
     if (!TryConsumeFireSlot(ProjInfo, damageMultiplier) || formation == MultipleProjectileFormation::Volley) return;
 
     const bool isFan = formation == MultipleProjectileFormation::GMP;
-    const Spread spread = isFan ? FanOf(howmany, ProjInfo->angleIncrement) : CircleOf(howmany);
+    const int count = BoundedRepeats(howmany);
+    const Spread spread = isFan ? FanOf(count, ProjInfo->angleIncrement) : CircleOf(count);
     float degrees = FunctionsNeeded::CalculateAngle(Direction) + spread.first;
-    for (int i = 0; i < howmany; ++i, degrees += spread.step) {
+    for (int i = 0; i < count; ++i, degrees += spread.step) {
         const Vec2 direction = UnitVector(degrees * kDegToRad);
         FireSingleProjectile(StartPosition + direction * AdditionalPush_ForTwiceShot, TargetPosition, direction,
                              ProjInfo, isFiredFromTowerDirectly, damageMultiplier, SourceTower);

@@ -8,6 +8,7 @@
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
+#include "run/repeats.h"
 #include "run/services/fx_manager.h"
 #include "run/skills/skill_rules.h"
 #include "run/skills/skills_manager.h"
@@ -80,7 +81,7 @@ Routine SkillsManager::KnightAoESlash(const ProjectileInfo* projInfo, Handle<Ene
     co_await Seconds(kSlashDelay);
 
     Enemies victims = EnemiesWithin(center, radius);
-    const int slashes = PlayerStats().GetCallCount(projInfo->functionName) + RollEmpowerment();
+    const int slashes = BoundedRepeats(PlayerStats().GetCallCount(projInfo->functionName)) + RollEmpowerment();
     for (int slash = 0; slash < slashes; ++slash) {
         StrikeLiving(*projInfo, victims);
         DropDead(victims);

@@ -8,6 +8,7 @@
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/projectiles/projectiles_manager.h"
+#include "run/repeats.h"
 #include "run/run_manager.h"
 #include "run/skills/skill_rules.h"
 #include "run/skills/skills_manager.h"
@@ -32,7 +33,8 @@ constexpr float kLoneAimDistance = 10;
 constexpr float kShardPush = 80;
 
 int RollTwins(const ProjectileInfo& skill) {
-    return FunctionsNeeded::IsHappened_Over100Things(PlayerStats().ChanceForTwinFall(skill.functionName));
+    return BoundedRepeats(
+        FunctionsNeeded::IsHappened_Over100Things(PlayerStats().ChanceForTwinFall(skill.functionName)));
 }
 
 void DropWithTwins(const ProjectileInfo& skill, Vec2 from, Vec2 impact, int twins) {

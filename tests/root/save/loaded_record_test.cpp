@@ -74,7 +74,6 @@ TEST_F(LoadedRecordTest, AValueThatTheGameCannotRunOnIsRefusedByName) {
         {"/Gems/0/LevelsAndStatsNames/1", "Nothing", "Nothing"},
         {"/stats/Timer", nullptr, "stats.Timer"},
         {"/stats/Damage/Total/RealValue", "NaN", "Damage"},
-        {"/stats/NumberOfStatsInGems/Flat/SetOnlyValue", 2'000'000'000, "NumberOfStatsInGems"},
     };
     const SaveJson sound = ShortRecord();
     for (const auto& [path, value, reason] : cases) {
