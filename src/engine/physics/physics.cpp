@@ -33,8 +33,13 @@ struct World {
 
 SceneState<World> world;
 
-Circle CircleOf(Collider& collider) {
-    return {collider.WorldCenter(), collider.WorldRadius(), &collider};
+float LargestScaleOf(const Affine& toWorld) {
+    return std::sqrt(std::max(LengthSquared(toWorld.xAxis), LengthSquared(toWorld.yAxis)));
+}
+
+inline Circle CircleOf(Collider& collider) {
+    const Affine& toWorld = collider.Owner().ToWorld();
+    return {toWorld.Point(collider.offset), collider.radius * LargestScaleOf(toWorld), &collider};
 }
 
 std::optional<float> DistanceToCircle(Vec2 origin, Vec2 direction, const Circle& circle) {
@@ -72,8 +77,7 @@ Vec2 Collider::WorldCenter() const {
 }
 
 float Collider::WorldRadius() const {
-    const Affine& toWorld = Owner().ToWorld();
-    return radius * std::sqrt(std::max(LengthSquared(toWorld.xAxis), LengthSquared(toWorld.yAxis)));
+    return radius * LargestScaleOf(Owner().ToWorld());
 }
 
 void Collider::OnEnable() {

@@ -74,9 +74,10 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     return Upload(bitmap, page_.get(), shelf->used - width, shelf->top);
 }
 
-AtlasRegion Atlas::AddApart(const Bitmap& bitmap) {
-    apart_.push_back(CreateTexture(bitmap.width + 2 * kBorder, bitmap.height + 2 * kBorder));
-    return Upload(bitmap, apart_.back().get(), 0, 0);
+Atlas::Texture Atlas::TextureOf(const Bitmap& bitmap) const {
+    Texture texture = CreateTexture(bitmap.width, bitmap.height);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+    return texture;
 }
 
 void Atlas::Clear() {

@@ -10,7 +10,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 // A colour with premultiplied alpha.
-struct Pixel {
+struct alignas(4) Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Pixel&) const = default;
@@ -39,13 +39,18 @@ struct AtlasRegion {
 // empties it and draws the frame again.
 class Atlas {
 public:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
     explicit Atlas(SDL_Renderer& device);
     ~Atlas();
 
     // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own.
     AtlasRegion Add(const Bitmap& bitmap);
-    // In a texture of its own: for backgrounds, which would crowd out the rest. It outlasts Clear.
-    AtlasRegion AddApart(const Bitmap& bitmap);
+    // A texture apart from the shared one, which that bitmap fills.
+    Texture TextureOf(const Bitmap& bitmap) const;
 
     // Regions last until this changes, as it also does with the screen's scale. Never 0, and unique in the process.
     int Generation() const { return generation_; }
@@ -56,11 +61,6 @@ public:
     void Grow();
 
 private:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
     // A row of the page that bitmaps of about one height fill from the left.
     struct Shelf {
         int top;
@@ -76,7 +76,6 @@ private:
     int height_;
     Texture page_;
     std::vector<Shelf> shelves_;
-    std::vector<Texture> apart_;
     int generation_ = 0;
     bool hasOverflowed_ = false;
 };

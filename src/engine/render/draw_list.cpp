@@ -109,10 +109,21 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
 
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
-    batches_.clear();
+    runs_.clear();
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
+}
+
+void DrawList::End() {
+    std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    sorted_.clear();
+    batches_.clear();
+    for (const Run& run : runs_) {
+        if (batches_.empty() || batches_.back().texture != run.texture)
+            batches_.push_back({run.texture, sorted_.size()});
+        sorted_.insert(sorted_.end(), vertices_.begin() + run.firstVertex, vertices_.begin() + run.endVertex);
+    }
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
@@ -238,7 +249,7 @@ void DrawList::AddSector(const SpriteImage& image, const Rect& source, const Aff
     }
 }
 
-void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
+inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const Vertex& corner : quad) {
         bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
@@ -259,12 +270,13 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
     }
 }
 
-void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
-    if (batches_.empty() || batches_.back().texture != texture) batches_.push_back({texture, vertexCount_});
+inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
+    if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture)
+        runs_.push_back({depth_, texture, vertexCount_});
     if (vertexCount_ + quad.size() > vertices_.size()) vertices_.resize(2 * vertexCount_ + quad.size());
     const float left = view_.min.x, top = view_.max.y, scale = pixelsPerUnit_;
     Vertex* next = &vertices_[vertexCount_];
-    vertexCount_ += quad.size();
+    runs_.back().endVertex = vertexCount_ += quad.size();
     for (const Vertex& corner : quad) {
         *next++ = {{(corner.position.x - left) * scale, (top - corner.position.y) * scale}, corner.color, corner.uv};
     }

@@ -26,8 +26,8 @@ struct StripPoint {
     Color color;
 };
 
-// The triangles of one frame, back to front. It culls, clips and tints whatever is added; `toWorld` maps the given
-// places into the world.
+// The triangles of one frame. It culls, clips, tints and sorts whatever is added; `toWorld` maps the given places into
+// the world.
 class DrawList {
 public:
     DrawList(Atlas& atlas, SpriteCache& sprites) : atlas_(atlas), sprites_(sprites) {}
@@ -64,11 +64,23 @@ public:
 
     void Begin(const Rect& view, float pixelsPerUnit);
     void SetInherited(const Color& tint, const Rect& clip);
-    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    // Of what is added next. Higher is in front, and among equals, later.
+    void SetDepth(std::uint64_t depth) { depth_ = depth; }
+    // Puts the vertices in order from back to front, and in batches.
+    void End();
+    std::span<const Vertex> Vertices() const { return sorted_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
     using Quad = std::array<Vertex, 4>;
+
+    // Quads that were added in a row, at one depth and with one texture.
+    struct Run {
+        std::uint64_t depth;
+        SDL_Texture* texture;
+        std::uint32_t firstVertex;
+        std::uint32_t endVertex;
+    };
 
     Pixel Tint(Color color, Blend blend) const;
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
@@ -85,10 +97,13 @@ private:
     Atlas& atlas_;
     SpriteCache& sprites_;
     std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
-    std::size_t vertexCount_ = 0;
+    std::uint32_t vertexCount_ = 0;
+    std::vector<Run> runs_;
+    std::vector<Vertex> sorted_;
     std::vector<Batch> batches_;
     Rect view_;
     float pixelsPerUnit_ = 1;
+    std::uint64_t depth_ = 0;
     Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view

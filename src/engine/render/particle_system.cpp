@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <deque>
+
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/ramp.h"
@@ -11,6 +13,41 @@ struct ParticleSystem::Particle {
     RandomGenerator random;  // its own, so that it is the same particle in every frame
     float age;
     float life;
+};
+
+// Where the object has lately been. A component apart, so that the other systems take no part in a frame.
+class ParticleSystem::Poses : public Component {
+public:
+    void Restart(const ParticleSystem& system) {
+        system_ = &system;
+        poses_.clear();
+    }
+
+    void LateUpdate() override {
+        const double oldest = Time::now - system_->LongestLife();
+        while (poses_.size() > 1 && poses_[1].time < oldest) poses_.pop_front();
+        poses_.push_back({Time::now, Owner().DrawTransform()});
+    }
+
+    Affine At(double time, const Affine& current) const {
+        const auto after = std::ranges::upper_bound(poses_, time, {}, &Pose::time);
+        if (after == poses_.end()) return current;
+        if (after == poses_.begin()) return after->toWorld;
+        const Pose& before = after[-1];
+        Affine pose = after->toWorld;
+        const auto share = static_cast<float>((time - before.time) / (after->time - before.time));
+        pose.origin = Lerp(before.toWorld.origin, pose.origin, share);
+        return pose;
+    }
+
+private:
+    struct Pose {
+        double time;
+        Affine toWorld;
+    };
+
+    const ParticleSystem* system_ = nullptr;
+    std::deque<Pose> poses_;  // oldest first
 };
 
 namespace {
@@ -27,8 +64,8 @@ RandomGenerator GeneratorOf(std::uint64_t seed, std::uint64_t source, std::uint6
 }
 
 void ForEachSystem(Object& object, auto change) {
-    for (const auto& component : object.Components()) {
-        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) change(*system);
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(object.Components()[i].get())) change(*system);
     }
     for (Object* child : object.Children()) ForEachSystem(*child, change);
 }
@@ -64,17 +101,13 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) Restart();
 }
 
-void ParticleSystem::LateUpdate() {
-    if (!worldSpace || startedAt_ == kNever) return;
-    while (poses_.size() > 1 && poses_[1].time < Time::now - LongestLife()) poses_.erase(poses_.begin());
-    poses_.push_back({Time::now, Owner().DrawTransform()});
-}
-
 void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
-    poses_.clear();
+    if (!worldSpace) return;
+    if (!poses_) poses_ = &Owner().Add<Poses>();
+    poses_->Restart(*this);
 }
 
 float ParticleSystem::LongestLife() const {
@@ -121,9 +154,10 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
-    const Affine current = Owner().DrawTransform();
+    std::optional<Affine> current;  // most systems have burnt out, and are spared the look at their object
     ForEachParticle([&](Particle& particle) {
-        DrawParticle(list, particle, worldSpace ? PoseAt(Time::now - particle.age, current) : current);
+        if (!current) current = Owner().DrawTransform();
+        DrawParticle(list, particle, poses_ ? poses_->At(Time::now - particle.age, *current) : *current);
     });
 }
 
@@ -134,17 +168,6 @@ Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
         case EmitterShape::Box: return extent * Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         default: return {0, 0};
     }
-}
-
-Affine ParticleSystem::PoseAt(double time, const Affine& current) const {
-    const auto after = std::ranges::upper_bound(poses_, time, {}, &Pose::time);
-    if (after == poses_.end()) return current;
-    if (after == poses_.begin()) return after->toWorld;
-    const Pose& before = after[-1];
-    Affine pose = after->toWorld;
-    const auto share = static_cast<float>((time - before.time) / (after->time - before.time));
-    pose.origin = Lerp(before.toWorld.origin, pose.origin, share);
-    return pose;
 }
 
 // The exact solution of a flight under gravity and drag.

@@ -80,7 +80,6 @@ public:
     int ParticleCount() const;
 
     void OnEnable() override;
-    void LateUpdate() override;
     void Draw(DrawList& list) override;
 
     void Fields(auto& field) {
@@ -123,22 +122,18 @@ private:
         Vec2 position;
         Vec2 velocity;
     };
-    struct Pose {
-        double time;
-        Affine toWorld;
-    };
+    class Poses;
 
     void Restart();
     float LongestLife() const;
     double EmissionEnd() const;
     void ForEachParticle(auto visit) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
-    Affine PoseAt(double time, const Affine& current) const;
     Flight FlightOf(Particle& particle, const Affine& emitter) const;
     void DrawParticle(DrawList& list, Particle& particle, const Affine& emitter) const;
 
     double startedAt_ = kNever;
     double stoppedAt_ = kNever;
     std::uint64_t seed_ = 0;
-    std::vector<Pose> poses_;  // of a world-space system, oldest first
+    Poses* poses_ = nullptr;  // of a world-space system, on the same object
 };

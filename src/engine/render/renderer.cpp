@@ -5,7 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/video.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/draw_queue.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene.h"
 
@@ -57,15 +57,17 @@ private:
 
 // What is kept from one frame to the next, as long as the screen's scale stays.
 struct Renderer::Frame {
-    Frame(SDL_Renderer& device, float scale) : pixelsPerUnit(scale), atlas(device) {}
+    Frame(SDL_Renderer& device, float scale, SpriteCache::Backgrounds backgrounds)
+        : pixelsPerUnit(scale), atlas(device), sprites(atlas, scale, backgrounds) {}
 
     // A pass that finds pictures missing or the atlas full is repeated once that has been put right.
-    void Fill() {
+    void Fill(const Object& root) {
+        sprites.BeginFrame();
         bool wasEmptied = false;
         for (int pass = 1;; ++pass) {
             list.Begin(Screen::View(), pixelsPerUnit);
-            queue.Draw(list);
-            if (pass == kMostPasses || !(sprites.HasMissing() || atlas.HasOverflowed())) return;
+            ScenePainter(list, Screen::View()).Paint(root);
+            if (pass == kMostPasses || !(sprites.HasMissing() || atlas.HasOverflowed())) return list.End();
             sprites.LoadMissing();
             if (!atlas.HasOverflowed()) continue;
             std::exchange(wasEmptied, true) ? atlas.Grow() : atlas.Clear();
@@ -74,9 +76,8 @@ struct Renderer::Frame {
 
     float pixelsPerUnit;
     Atlas atlas;
-    SpriteCache sprites{atlas, pixelsPerUnit};
+    SpriteCache sprites;
     DrawList list{atlas, sprites};
-    DrawQueue queue;
 };
 
 Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), device_(offscreen_->Device()) {}
@@ -93,9 +94,9 @@ Renderer::Counts Renderer::Draw(Scene& scene) {
 
 Renderer::Counts Renderer::Build(Scene& scene) {
     if (frame_ && frame_->pixelsPerUnit != Screen::PixelsPerUnit()) ReloadTextures();
-    if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit());
-    frame_->queue.Collect(scene.Root(), Screen::View());
-    frame_->Fill();
+    const auto backgrounds = offscreen_ ? SpriteCache::Backgrounds::Awaited : SpriteCache::Backgrounds::Drafted;
+    if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit(), backgrounds);
+    frame_->Fill(scene.Root());
     return {static_cast<int>(frame_->list.Vertices().size() / 4), static_cast<int>(frame_->list.Batches().size())};
 }
 

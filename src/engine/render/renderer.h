@@ -17,7 +17,7 @@ public:
 
     // Without a window or a display, for screenshots and measurements. Fails when there is no graphics driver.
     Renderer();
-    // On a window's device, which must outlive it.
+    // On a window's device, which must outlive it. A new background is coarse for its first few frames.
     explicit Renderer(SDL_Renderer& device);
     ~Renderer();
 

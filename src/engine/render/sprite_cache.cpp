@@ -1,5 +1,7 @@
 #include "engine/render/sprite_cache.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kOwnSizeLevel = 3;
@@ -8,6 +10,8 @@ constexpr float kMostMagnification = 1.2f;
 // In units. No sprite is enlarged beyond the first; one with more area than the second is a background.
 constexpr float kLargestEnlargedSide = 720;
 constexpr float kLargestSharedArea = kLargestEnlargedSide * kLargestEnlargedSide;
+constexpr int kDraftLevel = 1;
+constexpr int kFramesKeptUnseen = 600;
 
 float ScaleOf(int level) {
     return static_cast<float>(1 << level) / (1 << kOwnSizeLevel);
@@ -24,40 +28,45 @@ int LevelFor(Vec2 size, float scale, int levelCount) {
     return level;
 }
 
-// Cuts the bitmap down to its visible pixels and one more around them, and `bounds` along with it.
-void TrimClearSpace(Bitmap& bitmap, Rect& bounds) {
-    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y).a == 0) continue;
-            left = std::min(left, std::max(x - 1, 0));
-            top = std::min(top, std::max(y - 1, 0));
-            right = std::max(right, std::min(x + 2, bitmap.width));
-            bottom = std::min(y + 2, bitmap.height);
-        }
-    }
-    if (left >= right) return;
-
-    const Vec2 pixel = bounds.Size() / Vec2(bitmap.width, bitmap.height);
-    bounds = {bounds.min + pixel * Vec2(left, bitmap.height - bottom),
-              bounds.min + pixel * Vec2(right, bitmap.height - top)};
-    Bitmap trimmed{right - left, bottom - top};
-    for (int y = top; y < bottom; ++y) {
-        trimmed.pixels.insert(trimmed.pixels.end(), &bitmap.At(left, y), &bitmap.At(left, y) + trimmed.width);
-    }
-    bitmap = std::move(trimmed);
+bool IsBackground(const SpriteSource& source, int level) {
+    const Vec2 size = source.bounds.Size() * ScaleOf(level);
+    return size.x * size.y > kLargestSharedArea;
 }
 
 }  // namespace
 
+void SpriteCache::BeginFrame() {
+    ++frame_;
+    for (auto& [sprite, background] : backgrounds_) {
+        if (background.texture) continue;
+        if (!background.coming.valid()) {
+            background.coming = std::async(std::launch::async, RasterizeOne, RequestFor(sprite));
+        } else if (background.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Store(background, background.coming.get());
+            return DropUnseenBackgrounds();
+        }
+    }
+}
+
 const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale) {
-    if (source.index >= slots_.size()) slots_.resize(source.index + 1);
     const int level = LevelFor(source.bounds.Size(), scale, kLevelCount);
-    Slot& slot = slots_[source.index][level];
-    if (slot.generation == atlas_.Generation() || slot.isApart) return &slot.image;
-    if (!slot.isMissing) missing_.push_back({&source, level});
-    slot.isMissing = true;
+    return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
+}
+
+const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
+    const auto [source, level] = sprite;
+    if (source->index >= slots_.size()) slots_.resize(source->index + 1);
+    Slot& slot = slots_[source->index][level];
+    if (slot.generation == atlas_.Generation()) return &slot.image;
+    if (!std::exchange(slot.isMissing, true)) missing_.push_back(sprite);
     return nullptr;
+}
+
+const SpriteImage* SpriteCache::FindBackground(SizedSprite sprite) {
+    Background& background = backgrounds_[sprite];
+    background.lastShown = frame_;
+    if (!background.texture && policy_ == Backgrounds::Awaited) Store(background, RasterizeOne(RequestFor(sprite)));
+    return background.texture ? &background.image : FindInAtlas({sprite.first, kDraftLevel});
 }
 
 const AtlasRegion& SpriteCache::Solid() {
@@ -70,21 +79,29 @@ const AtlasRegion& SpriteCache::Line() {
 
 void SpriteCache::LoadMissing() {
     std::vector<RasterRequest> requests;
-    for (const Missing& missing : missing_) {
-        requests.push_back({missing.source, pixelsPerUnit_ * ScaleOf(missing.level)});
+    for (const SizedSprite& sprite : missing_) requests.push_back(RequestFor(sprite));
+    const std::vector<Raster> rasters = Rasterize(requests);
+    for (std::size_t i = 0; i < missing_.size(); ++i) {
+        const auto [source, level] = missing_[i];
+        slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
-    std::vector<Bitmap> bitmaps = Rasterize(requests);
-    for (std::size_t i = 0; i < missing_.size(); ++i) Store(missing_[i], std::move(bitmaps[i]));
     missing_.clear();
 }
 
-void SpriteCache::Store(const Missing& missing, Bitmap bitmap) {
-    Rect bounds = missing.source->bounds;
-    if (!missing.source->group.empty()) TrimClearSpace(bitmap, bounds);
-    const Vec2 size = bounds.Size() * ScaleOf(missing.level);
-    const bool isApart = size.x * size.y > kLargestSharedArea;
-    const AtlasRegion region = isApart ? atlas_.AddApart(bitmap) : atlas_.Add(bitmap);
-    slots_[missing.source->index][missing.level] = {{region, bounds}, atlas_.Generation(), isApart};
+RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {
+    return {sprite.first, pixelsPerUnit_ * ScaleOf(sprite.second)};
+}
+
+void SpriteCache::Store(Background& background, const Raster& raster) {
+    background.texture = atlas_.TextureOf(raster.bitmap);
+    background.image = {{background.texture.get(), {0, 1}, {1, 0}}, raster.bounds};
+}
+
+// Only when a new one has come: a player who stays among the same few never sees a draft again.
+void SpriteCache::DropUnseenBackgrounds() {
+    std::erase_if(backgrounds_, [this](const auto& entry) {
+        return entry.second.texture && frame_ - entry.second.lastShown > kFramesKeptUnseen;
+    });
 }
 
 const AtlasRegion& SpriteCache::WhiteColumn(Slot& slot, int height, int clearRows) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <future>
+#include <map>
 #include <vector>
 
 #include "engine/render/sprite_source.h"
@@ -12,9 +14,17 @@ struct SpriteImage {
 };
 
 // Keeps each sprite rasterised for the screen, at the few sizes (a factor of two apart) near which it has been shown.
+// Backgrounds would crowd out the rest, so each has a texture of its own, and gives it up when it is no longer shown.
 class SpriteCache {
 public:
-    SpriteCache(Atlas& atlas, float pixelsPerUnit) : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit) {}
+    // A background takes many frames to rasterise. Either the frame waits, or a coarse draft stands in for it.
+    enum class Backgrounds { Awaited, Drafted };
+
+    SpriteCache(Atlas& atlas, float pixelsPerUnit, Backgrounds backgrounds)
+        : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit), policy_(backgrounds) {}
+
+    // Takes in the backgrounds that have been finished, and starts on those that the last frame wanted.
+    void BeginFrame();
 
     // For showing at `scale` times its own size. Null, and noted as missing, until it has been loaded.
     const SpriteImage* Find(const SpriteSource& source, float scale);
@@ -31,21 +41,31 @@ private:
     struct Slot {
         SpriteImage image;
         int generation = 0;  // of the atlas
-        bool isApart = false;
         bool isMissing = false;
     };
-    struct Missing {
-        const SpriteSource* source;
-        int level;
+    using SizedSprite = std::pair<const SpriteSource*, int>;  // with its level
+
+    struct Background {
+        std::future<Raster> coming;
+        Atlas::Texture texture;
+        SpriteImage image;
+        int lastShown = 0;  // a frame's number
     };
 
-    void Store(const Missing& missing, Bitmap bitmap);
+    const SpriteImage* FindInAtlas(SizedSprite sprite);
+    const SpriteImage* FindBackground(SizedSprite sprite);
+    RasterRequest RequestFor(SizedSprite sprite) const;
+    void Store(Background& background, const Raster& raster);
+    void DropUnseenBackgrounds();
     const AtlasRegion& WhiteColumn(Slot& slot, int height, int clearRows);
 
     Atlas& atlas_;
     float pixelsPerUnit_;
+    Backgrounds policy_;
+    int frame_ = 0;
     std::vector<std::array<Slot, kLevelCount>> slots_;  // by the source's index
-    std::vector<Missing> missing_;
+    std::vector<SizedSprite> missing_;
+    std::map<SizedSprite, Background> backgrounds_;
     Slot solid_;
     Slot line_;
 };

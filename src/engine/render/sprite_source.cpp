@@ -8,8 +8,8 @@
 
 namespace {
 
-// A large picture is cut into bands of this many rows, so that all cores can work on it.
-constexpr int kBandHeight = 160;
+// A large picture is cut into bands of this many rows, for several cores to work on. Each reads the whole file.
+constexpr int kBandHeight = 360;
 constexpr unsigned kMostThreads = 8;
 
 struct Band {
@@ -81,22 +81,55 @@ void PaintInParallel(const std::vector<Band>& bands) {
 }
 
 Bitmap BlankBitmap(Vec2 size) {
-    Bitmap bitmap{std::max(1, RoundToInt(size.x)), std::max(1, RoundToInt(size.y))};
-    bitmap.pixels.resize(bitmap.width * bitmap.height);
-    return bitmap;
+    const int width = std::max(1, RoundToInt(size.x)), height = std::max(1, RoundToInt(size.y));
+    return {width, height, std::vector<Pixel>(width * height, Pixel{})};
+}
+
+// Cuts the bitmap down to its visible pixels and one more around them, and `bounds` along with it.
+void TrimClearSpace(Bitmap& bitmap, Rect& bounds) {
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            left = std::min(left, std::max(x - 1, 0));
+            top = std::min(top, std::max(y - 1, 0));
+            right = std::max(right, std::min(x + 2, bitmap.width));
+            bottom = std::min(y + 2, bitmap.height);
+        }
+    }
+    if (left >= right) return;
+
+    const Vec2 pixel = bounds.Size() / Vec2(bitmap.width, bitmap.height);
+    bounds = {bounds.min + pixel * Vec2(left, bitmap.height - bottom),
+              bounds.min + pixel * Vec2(right, bitmap.height - top)};
+    Bitmap trimmed{right - left, bottom - top};
+    trimmed.pixels.reserve(trimmed.width * trimmed.height);
+    for (int y = top; y < bottom; ++y) {
+        trimmed.pixels.insert(trimmed.pixels.end(), &bitmap.At(left, y), &bitmap.At(left, y) + trimmed.width);
+    }
+    bitmap = std::move(trimmed);
 }
 
 }  // namespace
 
-std::vector<Bitmap> Rasterize(std::span<const RasterRequest> requests) {
-    std::vector<Bitmap> bitmaps(requests.size());
+std::vector<Raster> Rasterize(std::span<const RasterRequest> requests) {
+    std::vector<Raster> rasters(requests.size());
     std::vector<Band> bands;
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        Bitmap& bitmap = bitmaps[i] = BlankBitmap(requests[i].source->bounds.Size() * requests[i].pixelsPerUnit);
+        const auto [source, pixelsPerUnit] = requests[i];
+        rasters[i] = {BlankBitmap(source->bounds.Size() * pixelsPerUnit), source->bounds};
+        Bitmap& bitmap = rasters[i].bitmap;
         for (int top = 0; top < bitmap.height; top += kBandHeight) {
-            bands.push_back({requests[i].source, &bitmap, top, std::min(kBandHeight, bitmap.height - top)});
+            bands.push_back({source, &bitmap, top, std::min(kBandHeight, bitmap.height - top)});
         }
     }
     PaintInParallel(bands);
-    return bitmaps;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!requests[i].source->group.empty()) TrimClearSpace(rasters[i].bitmap, rasters[i].bounds);
+    }
+    return rasters;
+}
+
+Raster RasterizeOne(const RasterRequest& request) {
+    return std::move(Rasterize({&request, 1}).front());
 }

@@ -21,5 +21,11 @@ struct RasterRequest {
     float pixelsPerUnit;
 };
 
-// Each bitmap covers its sprite's bounds exactly. The work is spread over the processor's cores.
-std::vector<Bitmap> Rasterize(std::span<const RasterRequest> requests);
+struct Raster {
+    Bitmap bitmap;
+    Rect bounds;  // the piece of the sprite that the bitmap covers: all of a file, but only what a group draws on
+};
+
+// The work is spread over the processor's cores. Any thread may ask.
+std::vector<Raster> Rasterize(std::span<const RasterRequest> requests);
+Raster RasterizeOne(const RasterRequest& request);

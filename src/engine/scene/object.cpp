@@ -7,6 +7,12 @@
 
 #include "engine/scene/scene.h"
 
+namespace {
+
+constexpr std::size_t kUsualComponentCount = 16;  // in a pooled object and its descendants
+
+}  // namespace
+
 Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
 
 Object::~Object() {
@@ -76,6 +82,7 @@ void Object::SetActive(bool isActive) {
 // The whole subtree changes state before the first callback, which may change it again.
 void Object::RefreshActivity() {
     std::vector<Component*> affected;
+    affected.reserve(kUsualComponentCount);
     SpreadActivity(affected);
     for (Component* component : affected) component->RefreshActivity();
 }

@@ -49,13 +49,13 @@ public:
     void Add(DelayedCall call) {
         call.order = ++added_;
         heap_.push_back(std::move(call));
-        std::ranges::push_heap(heap_, IsLater);
+        std::ranges::push_heap(heap_, IsLater());
     }
 
     std::vector<DelayedCall> TakeDue() {
         std::vector<DelayedCall> due;
         while (!heap_.empty() && heap_.front().dueAt <= Time::now) {
-            std::ranges::pop_heap(heap_, IsLater);
+            std::ranges::pop_heap(heap_, IsLater());
             due.push_back(std::move(heap_.back()));
             heap_.pop_back();
         }
@@ -63,9 +63,11 @@ public:
     }
 
 private:
-    static bool IsLater(const DelayedCall& a, const DelayedCall& b) {
-        return a.dueAt != b.dueAt ? a.dueAt > b.dueAt : a.order > b.order;
-    }
+    struct IsLater {
+        bool operator()(const DelayedCall& a, const DelayedCall& b) const {
+            return a.dueAt != b.dueAt ? a.dueAt > b.dueAt : a.order > b.order;
+        }
+    };
 
     std::vector<DelayedCall> heap_;
     std::uint64_t added_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/registry.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/label.h"
 #include "run/services/floating_numbers_manager.h"
 #include "run/services/object_pooler.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr float kHiddenTime = 0.5f;
 constexpr float kLeastDriftRange = 0.1f;
+
+float Progress(Ease ease, float elapsed, float duration) {
+    return elapsed >= duration ? 1 : Eased(ease, elapsed / duration);
+}
 
 }  // namespace
 
@@ -39,7 +44,7 @@ void TextSelfFloating::TakeInfo(std::string_view Number) {
 }
 
 Routine TextSelfFloating::TakeInfo_HideThenShow(std::string Number) {
-    motion_.Kill();
+    motion_.reset();
     Owner().SetScale(0);
     co_await Seconds(kHiddenTime);
     Show(Number, label_->color);
@@ -58,14 +63,21 @@ void TextSelfFloating::Show(std::string_view text, Color color) {
 
 void TextSelfFloating::Float(float drift) {
     const float riseTime = Varied(YMovingDuration);
-    const Vec2 top = Owner().LocalPosition() + Vec2{drift, Varied(YFinal)};
-    // The last showing's motion may outlast its lifetime.
-    motion_.Kill();
-    motion_ = Tween::Sequence(Owner())
-                  .Append(Tween::LocalMove(Owner(), top, riseTime).SetEase(Ease::OutCubic))
-                  .AppendInterval(WaitAfterMovingY)
-                  .Append(Tween::To(*group_, group_->alpha, 0.0f, FadingDuration))
-                  .Join(Tween::Scale(Owner(), MaxScaleAfterMovement, ScaleDuration));
+    const Vec2 start = Owner().LocalPosition();
+    motion_ = {start, start + Vec2{drift, Varied(YFinal)}, riseTime};
+}
+
+void TextSelfFloating::Animate() {
+    if (!motion_) return;
+    auto& [start, top, riseTime, age] = *motion_;
+    const bool isRising = age <= riseTime;
+    age += Time::deltaTime;
+    if (isRising) Owner().SetLocalPosition(Lerp(start, top, Progress(Ease::OutCubic, age, riseTime)));
+
+    const float sinceRest = age - riseTime - WaitAfterMovingY;
+    if (sinceRest < 0) return;
+    group_->alpha = 1 - Progress(Ease::OutQuad, sinceRest, FadingDuration);
+    Owner().SetScale(Lerp(1.0f, MaxScaleAfterMovement, Progress(Ease::OutQuad, sinceRest, ScaleDuration)));
 }
 
 float TextSelfFloating::RandomDrift() const {

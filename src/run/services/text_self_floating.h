@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/tween/tween.h"
 
 class CanvasGroup;
 class Label;
@@ -51,6 +51,7 @@ public:
     }
 
     void Awake() override;
+    void Animate() override;
 
     // One that has no room lives out its time unseen.
     void FitIn(bool isCrowded, bool hasRoom);
@@ -59,6 +60,14 @@ public:
     Routine TakeInfo_HideThenShow(std::string Number);
 
 private:
+    // Played by Animate, because hundreds of sequences of tweens would be a fifth of a busy frame.
+    struct Motion {
+        Vec2 start;
+        Vec2 top;
+        float riseTime;
+        float age = 0;
+    };
+
     void Show(std::string_view text, Color color);
     void Float(float drift);
     float RandomDrift() const;
@@ -68,5 +77,5 @@ private:
     Label* label_ = nullptr;
     CanvasGroup* group_ = nullptr;
     float fullSize_ = 0;
-    Tween motion_;
+    std::optional<Motion> motion_;
 };

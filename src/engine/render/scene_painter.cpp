@@ -1,0 +1,81 @@
+#include "engine/render/scene_painter.h"
+
+#include <glm/common.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace {
+
+enum class Role { None, Drawable, Canvas, Group, Tint, Clip };
+
+Role FindRole(const Component& component) {
+    return dynamic_cast<const Drawable*>(&component)      ? Role::Drawable
+           : dynamic_cast<const Canvas*>(&component)      ? Role::Canvas
+           : dynamic_cast<const CanvasGroup*>(&component) ? Role::Group
+           : dynamic_cast<const SubtreeTint*>(&component) ? Role::Tint
+           : dynamic_cast<const ClipRect*>(&component)    ? Role::Clip
+                                                          : Role::None;
+}
+
+// Remembered by type, because casting every component of every frame would cost more than drawing it.
+Role RoleOf(const Component& component) {
+    static std::array<std::pair<const std::type_info*, Role>, 1021> known;
+    const std::type_info* type = &typeid(component);
+    auto& entry = known[reinterpret_cast<std::uintptr_t>(type) % known.size()];
+    if (entry.first != type) entry = {type, FindRole(component)};
+    return entry.second;
+}
+
+}  // namespace
+
+void ScenePainter::Visit(const Object& object, Inherited inherited) {
+    own_.clear();
+    bool clips = false;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActive()) continue;
+        switch (RoleOf(*component)) {
+            case Role::None: break;
+            case Role::Drawable: own_.push_back(static_cast<Drawable*>(component.get())); break;
+            case Role::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
+            case Role::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
+            case Role::Clip: clips = true; break;
+            case Role::Canvas:
+                const auto& canvas = static_cast<Canvas&>(*component);
+                inherited.canvasDepth = DepthOfNewCanvas(canvas.layer, canvas.order);
+                inherited.clip = view_;
+        }
+    }
+    if (inherited.tint.a <= 0) return;
+
+    DrawOwn(inherited);
+    if (clips) {
+        const Rect rect = object.WorldRect();
+        if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
+        inherited.clip = {glm::max(inherited.clip.min, rect.min), glm::min(inherited.clip.max, rect.max)};
+    }
+    for (const Object* child : object.Children()) {
+        if (child->IsActiveSelf()) Visit(*child, inherited);
+    }
+}
+
+void ScenePainter::DrawOwn(const Inherited& inherited) {
+    for (Drawable* drawable : own_) {
+        list_.SetInherited(inherited.tint, inherited.clip);
+        list_.SetDepth(inherited.canvasDepth ? inherited.canvasDepth : DepthOf(drawable->layer, drawable->order));
+        Log::Guarded([&] { drawable->Draw(list_); });
+    }
+}
+
+// Sorts by layer, then by order, then by place in the hierarchy.
+std::uint64_t ScenePainter::DepthOf(DrawLayer layer, int order) const {
+    const std::uint64_t unsignedOrder = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+    return static_cast<std::uint64_t>(layer) << 56 | unsignedOrder << 24 | place_;
+}
+
+std::uint64_t ScenePainter::DepthOfNewCanvas(DrawLayer layer, int order) {
+    place_ += 2;
+    return DepthOf(layer, order) - 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/drawable.h"
+
+// Has the scene's visible drawables add themselves to a list, each at its depth and with the tint and the clipping that
+// it inherits. They are met in hierarchy order, so that every object is fetched from memory once; the list sorts.
+class ScenePainter {
+public:
+    ScenePainter(DrawList& list, const Rect& view) : list_(list), view_(view) {}
+
+    void Paint(const Object& root) { Visit(root, {kWhite, view_}); }
+
+private:
+    struct Inherited {
+        Color tint;
+        Rect clip;
+        std::uint64_t canvasDepth = 0;  // 0 outside any canvas
+    };
+
+    void Visit(const Object& object, Inherited inherited);
+    void DrawOwn(const Inherited& inherited);
+    std::uint64_t DepthOf(DrawLayer layer, int order) const;
+    std::uint64_t DepthOfNewCanvas(DrawLayer layer, int order);
+
+    DrawList& list_;
+    Rect view_;
+    std::uint32_t place_ = 0;     // in the hierarchy, as far as it matters: before, in or after each canvas
+    std::vector<Drawable*> own_;  // of the object being visited
+};
