@@ -47,7 +47,7 @@ std::optional<float> DistanceToCircle(Vec2 origin, Vec2 direction, const Circle&
     const float along = Dot(circle.center - origin, direction);
     const float aside = Cross(circle.center - origin, direction);
     const float halfChordSquared = circle.radius * circle.radius - aside * aside;
-    if (along < 0 || halfChordSquared < 0) return std::nullopt;
+    if (halfChordSquared < 0 || along < 0) return std::nullopt;
     return std::max(along - std::sqrt(halfChordSquared), 0.0f);
 }
 

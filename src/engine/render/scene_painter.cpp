@@ -29,6 +29,35 @@ Role RoleOf(const Component& component) {
     return entry.second;
 }
 
+void Prefetch(const void* address, int bytes) {
+    constexpr int kCacheLine = 64;
+    for (int offset = 0; offset < bytes; offset += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(address) + offset);
+}
+
+// Asks for what lies that many pointers away from the object. Whatever lies nearer should have arrived.
+void PrefetchAround(const Object& object, int steps) {
+    constexpr int kUsualComponentSize = 384;
+    if (steps == 0) return Prefetch(&object, sizeof(Object));
+    if (!object.IsActiveSelf()) return;
+    if (steps == 1) {
+        Prefetch(object.Components().data(), 1);
+        return Prefetch(object.Children().data(), 1);
+    }
+    if (steps == 2) {
+        for (const auto& component : object.Components()) Prefetch(component.get(), kUsualComponentSize);
+    }
+    for (const Object* child : object.Children()) PrefetchAround(*child, steps - 2);
+}
+
+// Among thousands of pooled objects the walk would spend a third of the frame waiting for memory. So each sibling is
+// fetched in stages while those before it are drawn.
+void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
+    constexpr int kStages = 5;
+    if (index + kStages >= siblings.size()) return;
+    for (int steps = 0; steps < kStages; ++steps) PrefetchAround(*siblings[index + kStages - steps], steps);
+}
+
 }  // namespace
 
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
@@ -56,8 +85,10 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
         if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
         inherited.clip = {glm::max(inherited.clip.min, rect.min), glm::min(inherited.clip.max, rect.max)};
     }
-    for (const Object* child : object.Children()) {
-        if (child->IsActiveSelf()) Visit(*child, inherited);
+    const std::vector<Object*>& children = object.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        PrefetchAfter(children, i);
+        if (children[i]->IsActiveSelf()) Visit(*children[i], inherited);
     }
 }
 

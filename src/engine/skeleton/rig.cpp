@@ -7,6 +7,12 @@
 
 namespace {
 
+SceneState<ByName<Rig>> loaded;
+
+std::string FileOf(const std::string& name) {
+    return "rigs/" + name + ".json";
+}
+
 template <class Key>
 struct KeySpan {
     const Key& from;
@@ -99,10 +105,13 @@ SlotLook Sample(std::span<const SlotKey> keys, float time) {
     return {from.attachment, Lerp(from.color, to.color, share)};
 }
 
+bool Rig::Exists(const std::string& name) {
+    return loaded->contains(name) || DataFolder::Has(FileOf(name));
+}
+
 const Rig& Rig::Named(const std::string& name) {
-    static SceneState<ByName<Rig>> loaded;
     if (const Rig* rig = FindNamed(*loaded, name)) return *rig;
-    return (*loaded).emplace(name, Read(DataFolder::Read("rigs/" + name + ".json"))).first->second;
+    return (*loaded).emplace(name, Read(DataFolder::Read(FileOf(name)))).first->second;
 }
 
 Rig Rig::Read(const DataNode& node) {

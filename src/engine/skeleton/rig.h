@@ -147,6 +147,7 @@ struct Rig {
     ByName<RigSkin> skins;                       // the first by name is worn until another is set
     ByName<RigAnimation> animations;
 
+    static bool Exists(const std::string& name);
     // Loaded when first asked for, and kept until the scene ends.
     static const Rig& Named(const std::string& name);
     static Rig Read(const DataNode& node);

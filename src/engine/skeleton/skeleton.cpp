@@ -23,7 +23,7 @@ const T* FindOrReport(const Skeleton& skeleton, ByName<T> Rig::*all, std::string
 
 void ReadData(DataValue data, const Rig*& rig) {
     const std::string& name = data.node.Expect(DataNode::Kind::Text).text;
-    if (!DataFolder::Has("rigs/" + name + ".json")) data.node.Fail("there is no rig \"" + name + "\"");
+    if (!Rig::Exists(name)) data.node.Fail("there is no rig \"" + name + "\"");
     rig = &Rig::Named(name);
 }
 

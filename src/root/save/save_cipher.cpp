@@ -2,8 +2,11 @@
 
 #include <openssl/evp.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "root/save/save_errors.h"
 
@@ -53,6 +56,28 @@ std::optional<std::string> Transform(std::string input, const unsigned char* key
     return output;
 }
 
+// The cipher is slow, a save repeats itself endlessly, and in ECB mode equal blocks give equal blocks. So only the
+// distinct ones are enciphered, followed by the rest of the text, which takes the padding.
+std::string Encipher(std::string_view text, const unsigned char* key) {
+    std::unordered_map<std::uint64_t, std::size_t> placeOfBlock;
+    std::vector<std::size_t> places;
+    std::string distinct;
+    for (; text.size() >= kBlockSize; text.remove_prefix(kBlockSize)) {
+        std::uint64_t block = 0;
+        std::memcpy(&block, text.data(), kBlockSize);
+        const auto [entry, isNew] = placeOfBlock.try_emplace(block, distinct.size());
+        if (isNew) distinct += text.substr(0, kBlockSize);
+        places.push_back(entry->second);
+    }
+    places.push_back(distinct.size());
+
+    const std::string enciphered = Transform(distinct.append(text), key, Direction::Encrypt).value();
+    std::string whole;
+    whole.reserve(places.size() * kBlockSize);
+    for (const std::size_t place : places) whole.append(enciphered, place, kBlockSize);
+    return whole;
+}
+
 }  // namespace
 
 SaveCipher::SaveCipher(std::string_view passPhrase) {
@@ -62,7 +87,7 @@ SaveCipher::SaveCipher(std::string_view passPhrase) {
 }
 
 std::string SaveCipher::Encrypt(std::string_view plainString) const {
-    return ToBase64(Transform(std::string(plainString), key_.data(), Direction::Encrypt).value());
+    return ToBase64(Encipher(plainString, key_.data()));
 }
 
 std::string SaveCipher::Decrypt(std::string_view encryptedString) const {
