@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/random.h"
+#include "engine/platform/heap.h"
 #include "engine/text/fonts.h"
 #include "root/build_settings.h"
 
@@ -14,6 +15,7 @@ std::string Game::ShippedDataFolder() {
 }
 
 void Game::Start(const Options& options) {
+    TuneHeap();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     BuildSettings::Load();
     BuildSettings::current.isMobile |= options.isMobile;

@@ -1,7 +1,6 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,8 +26,6 @@ constexpr int kUsualRefreshRate = 60;
 constexpr double kVSyncHeadroom = 1.1;
 constexpr float kIconWidth = 256;
 constexpr float kCursorScale = 0.8f;
-// Bytes. Larger blocks go back to the system when they are freed; the heap would keep every background's bitmap.
-constexpr int kLargestHeapBlock = 1 << 20;
 
 SdlPointer<SDL_Surface> SurfaceOf(SpriteRef sprite, float pixelsPerUnit) {
     return ToSurface(RasterizeOne({sprite.Source(), pixelsPerUnit}).bitmap);
@@ -185,7 +182,6 @@ private:
 };
 
 Window::Window(const Look& look) : loop_(std::make_unique<Loop>(look)) {
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     Application::QuitOnTerminationSignals();
     Application::SetErrorDisplay([this](const std::string& message) { loop_->ShowError(message); });
 }
