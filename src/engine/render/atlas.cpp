@@ -11,7 +11,7 @@ constexpr int kPageWidth = 4096;
 constexpr int kFirstPageHeight = 2048;
 constexpr int kTallestPage = 8192;
 constexpr int kBorder = 1;
-constexpr int kShelfStep = 8;
+constexpr int kColumnWidth = 8;
 
 int lastGeneration = 0;
 
@@ -65,13 +65,9 @@ Atlas::~Atlas() = default;
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const int width = bitmap.width + 2 * kBorder;
     if (bitmap.pixels.empty() || width > width_) return {};
-    Shelf* shelf = FindShelf(width, bitmap.height + 2 * kBorder);
-    if (!shelf) {
-        hasOverflowed_ = true;
-        return {};
-    }
-    shelf->used += width;
-    return Upload(bitmap, page_.get(), shelf->used - width, shelf->top);
+    const std::optional<Place> place = TakePlace(width, bitmap.height + 2 * kBorder);
+    hasOverflowed_ |= !place;
+    return place ? Upload(bitmap, page_.get(), place->left, place->top) : AtlasRegion{};
 }
 
 Atlas::Texture Atlas::TextureOf(const Bitmap& bitmap) const {
@@ -81,7 +77,7 @@ Atlas::Texture Atlas::TextureOf(const Bitmap& bitmap) const {
 }
 
 void Atlas::Clear() {
-    shelves_.clear();
+    filled_.assign(width_ / kColumnWidth, 0);
     generation_ = ++lastGeneration;
     hasOverflowed_ = false;
 }
@@ -108,12 +104,16 @@ Atlas::Texture Atlas::CreateTexture(int width, int height) const {
     return texture;
 }
 
-Atlas::Shelf* Atlas::FindShelf(int width, int height) {
-    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        const bool suits = shelf.height >= height && shelf.height <= rounded * 3 / 2;
-        if (suits && shelf.used + width <= width_) return &shelf;
+// The highest that is free.
+std::optional<Atlas::Place> Atlas::TakePlace(int width, int height) {
+    const int columns = (width + kColumnWidth - 1) / kColumnWidth;
+    Place best{0, height_};
+    for (int first = 0; first + columns <= std::ssize(filled_); ++first) {
+        if (filled_[first] >= best.top) continue;
+        const int top = *std::max_element(&filled_[first], &filled_[first] + columns);
+        if (top < best.top) best = {first * kColumnWidth, top};
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    return top + rounded <= height_ ? &shelves_.emplace_back(Shelf{top, rounded}) : nullptr;
+    if (best.top + height > height_) return std::nullopt;
+    std::fill_n(&filled_[best.left / kColumnWidth], columns, best.top + height);
+    return best;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -61,21 +62,20 @@ public:
     void Grow();
 
 private:
-    // A row of the page that bitmaps of about one height fill from the left.
-    struct Shelf {
+    // In pixels from the page's top left.
+    struct Place {
+        int left;
         int top;
-        int height;
-        int used = 0;
     };
 
     Texture CreateTexture(int width, int height) const;
-    Shelf* FindShelf(int width, int height);
+    std::optional<Place> TakePlace(int width, int height);
 
     SDL_Renderer& device_;
     int width_;
     int height_;
     Texture page_;
-    std::vector<Shelf> shelves_;
+    std::vector<int> filled_;  // how far down each column of the page is taken
     int generation_ = 0;
     bool hasOverflowed_ = false;
 };

@@ -37,15 +37,18 @@ bool IsBackground(const SpriteSource& source, int level) {
 
 void SpriteCache::BeginFrame() {
     ++frame_;
-    for (auto& [sprite, background] : backgrounds_) {
-        if (background.texture) continue;
-        if (!background.coming.valid()) {
-            background.coming = std::async(std::launch::async, RasterizeOne, RequestFor(sprite));
-        } else if (background.coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            Store(background, background.coming.get());
-            return DropUnseenBackgrounds();
-        }
-    }
+    if (!coming_.valid()) return StartNextBackground();
+    if (coming_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Store(backgrounds_[comingSprite_], coming_.get());
+    DropUnseenBackgrounds();
+}
+
+// One at a time, which leaves cores for the game and bounds the memory. The last one wanted is mostly the foremost.
+void SpriteCache::StartNextBackground() {
+    if (!wanted_) return;
+    comingSprite_ = *std::exchange(wanted_, std::nullopt);
+    if (!backgrounds_[comingSprite_].texture)
+        coming_ = std::async(std::launch::async, RasterizeOne, RequestFor(comingSprite_));
 }
 
 const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale) {
@@ -66,7 +69,9 @@ const SpriteImage* SpriteCache::FindBackground(SizedSprite sprite) {
     Background& background = backgrounds_[sprite];
     background.lastShown = frame_;
     if (!background.texture && policy_ == Backgrounds::Awaited) Store(background, RasterizeOne(RequestFor(sprite)));
-    return background.texture ? &background.image : FindInAtlas({sprite.first, kDraftLevel});
+    if (background.texture) return &background.image;
+    wanted_ = sprite;
+    return FindInAtlas({sprite.first, kDraftLevel});
 }
 
 const AtlasRegion& SpriteCache::Solid() {
@@ -93,6 +98,7 @@ RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {
 }
 
 void SpriteCache::Store(Background& background, const Raster& raster) {
+    background.lastShown = frame_;
     background.texture = atlas_.TextureOf(raster.bitmap);
     background.image = {{background.texture.get(), {0, 1}, {1, 0}}, raster.bounds};
 }
@@ -100,7 +106,7 @@ void SpriteCache::Store(Background& background, const Raster& raster) {
 // Only when a new one has come: a player who stays among the same few never sees a draft again.
 void SpriteCache::DropUnseenBackgrounds() {
     std::erase_if(backgrounds_, [this](const auto& entry) {
-        return entry.second.texture && frame_ - entry.second.lastShown > kFramesKeptUnseen;
+        return frame_ - entry.second.lastShown > kFramesKeptUnseen;
     });
 }
 

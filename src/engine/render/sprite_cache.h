@@ -3,6 +3,7 @@
 #include <array>
 #include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/sprite_source.h"
@@ -23,7 +24,7 @@ public:
     SpriteCache(Atlas& atlas, float pixelsPerUnit, Backgrounds backgrounds)
         : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit), policy_(backgrounds) {}
 
-    // Takes in the backgrounds that have been finished, and starts on those that the last frame wanted.
+    // Takes in a background that has been finished, or starts on one that the last frame wanted.
     void BeginFrame();
 
     // For showing at `scale` times its own size. Null, and noted as missing, until it has been loaded.
@@ -46,7 +47,6 @@ private:
     using SizedSprite = std::pair<const SpriteSource*, int>;  // with its level
 
     struct Background {
-        std::future<Raster> coming;
         Atlas::Texture texture;
         SpriteImage image;
         int lastShown = 0;  // a frame's number
@@ -55,6 +55,7 @@ private:
     const SpriteImage* FindInAtlas(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;
+    void StartNextBackground();
     void Store(Background& background, const Raster& raster);
     void DropUnseenBackgrounds();
     const AtlasRegion& WhiteColumn(Slot& slot, int height, int clearRows);
@@ -66,6 +67,9 @@ private:
     std::vector<std::array<Slot, kLevelCount>> slots_;  // by the source's index
     std::vector<SizedSprite> missing_;
     std::map<SizedSprite, Background> backgrounds_;
+    std::optional<SizedSprite> wanted_;  // a background that has only its draft
+    SizedSprite comingSprite_;
+    std::future<Raster> coming_;
     Slot solid_;
     Slot line_;
 };
