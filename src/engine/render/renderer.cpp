@@ -13,6 +13,7 @@ namespace {
 
 // Enough to load what is missing, then to empty the atlas, then to grow it twice.
 constexpr int kMostPasses = 8;
+constexpr int kFewestFramesToFillAtlas = 10000;
 
 // In whole pixels from the top left, as the device counts.
 SDL_Rect DeviceViewport() {
@@ -63,18 +64,24 @@ struct Renderer::Frame {
     // A pass that finds pictures missing or the atlas full is repeated once that has been put right.
     void Fill(const Object& root) {
         sprites.BeginFrame();
-        bool wasEmptied = false;
+        ++framesSinceEmptied;
         for (int pass = 1;; ++pass) {
             list.Begin(Screen::View(), pixelsPerUnit);
             ScenePainter(list, Screen::View()).Paint(root);
             if (pass == kMostPasses || !(sprites.HasMissing() || atlas.HasOverflowed())) return list.End();
             sprites.LoadMissing();
-            if (!atlas.HasOverflowed()) continue;
-            std::exchange(wasEmptied, true) ? atlas.Grow() : atlas.Clear();
+            if (atlas.HasOverflowed()) MakeRoom();
         }
     }
 
+    // Everything is rasterised anew, which the player feels. An atlas that fills up often is too small.
+    void MakeRoom() {
+        framesSinceEmptied < kFewestFramesToFillAtlas ? atlas.Grow() : atlas.Clear();
+        framesSinceEmptied = 0;
+    }
+
     float pixelsPerUnit;
+    int framesSinceEmptied = kFewestFramesToFillAtlas;
     Atlas atlas;
     SpriteCache sprites;
     DrawList list{atlas, sprites};

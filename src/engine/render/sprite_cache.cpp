@@ -105,9 +105,8 @@ void SpriteCache::Store(Background& background, const Raster& raster) {
 
 // Only when a new one has come: a player who stays among the same few never sees a draft again.
 void SpriteCache::DropUnseenBackgrounds() {
-    std::erase_if(backgrounds_, [this](const auto& entry) {
-        return frame_ - entry.second.lastShown > kFramesKeptUnseen;
-    });
+    std::erase_if(backgrounds_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastShown > kFramesKeptUnseen; });
 }
 
 const AtlasRegion& SpriteCache::WhiteColumn(Slot& slot, int height, int clearRows) {
