@@ -105,11 +105,12 @@ void EnemySelfer::PopIn() {
     baseGFXScale_ = Facing(baseGFXScale_, Random::Range(0, 2) == 1);
     RestDrawing();
     MyGFXTrans->SetScale(0);
-    Tween::Scale(*MyGFXTrans, baseGFXScale_, kPopInSeconds).SetEase(Ease::OutBack);
+    swell_ = Tween::Scale(*MyGFXTrans, baseGFXScale_, kPopInSeconds).SetEase(Ease::OutBack);
 }
 
 void EnemySelfer::RestDrawing() {
-    Tween::KillAllOf(*MyGFXTrans);
+    swell_.Kill();
+    shake_.Kill();
     MyGFXTrans->SetScale(baseGFXScale_);
     MyGFXTrans->SetLocalPosition({0, 0});
     drawing_->color = kWhite;
@@ -208,13 +209,13 @@ void EnemySelfer::OnAnimationComplete(std::string_view) {
 void EnemySelfer::Flinch() {
     if (!oreRenderer_) return ChangeAnimation(Animations::hurt, true);
     RestDrawing();
-    Tween::Sequence(*MyGFXTrans)
+    swell_ = Tween::Sequence(*MyGFXTrans)
         .Append(Tween::Tint(*oreRenderer_, kOreFlashColor, 0.1f))
         .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_ * kOreFlashScale, 0.1f))
         .Append(Tween::Tint(*oreRenderer_, kWhite, 0.2f))
         .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_, 0.2f))
         .SetEase(Ease::OutQuad);
-    Tween::ShakePosition(*MyGFXTrans, 0.3f, 0.3f);
+    shake_ = Tween::ShakePosition(*MyGFXTrans, 0.3f, 0.3f);
 }
 
 void EnemySelfer::StartSmallSizing() {

@@ -133,6 +133,7 @@ private:
 
     Vec2 baseGFXScale_{1, 1};
     Tween smallSizing_;
+    Tween swell_, shake_;  // of the drawing
     std::optional<Animations> currentAnimation_;
     bool isDoingHurtAnimation_ = false;
     double nextHurtAllowedAt_ = 0;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/core/data_node.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/video.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -111,6 +114,26 @@ TEST_F(RendererTest, ShowsEverythingWhenAFrameOverflowsTheAtlas) {
         Make(fmt::format(R"({{"SpriteRenderer": {{"sprite": "big-{}"}}}})", i));
     }
     EXPECT_EQ(ColorsAt({{10, -10}, {250, -10}, {470, -10}, {490, -10}}), "0f0 0f0 0f0 000");
+}
+
+// A draft lies in the atlas with the small sprite; the finished background has a texture, and a draw call, of its own.
+TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
+    WriteData("art/sky.svg", R"(<svg width="1920" height="1080" viewBox="-960 -540 1920 1080">
+        <rect x="-960" width="1920" height="540" fill="#0000ff"/></svg>)");
+    Make(R"({"SpriteRenderer": {"sprite": "sky"}})");
+    Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
+    EXPECT_EQ(ColorsAt({{500, 300}, {500, -300}}), "000 00f");
+
+    const Video video(Video::Output::Offscreen);
+    Renderer live(video.Device());
+    Renderer::Counts counts = live.Draw(scene);
+    EXPECT_EQ(counts.drawCalls, 1);
+    for (int frame = 0; frame < 3000 && counts.drawCalls == 1; ++frame) {
+        ASSERT_EQ(counts.quads, 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        counts = live.Draw(scene);
+    }
+    EXPECT_EQ(counts.drawCalls, 2);
 }
 
 TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
