@@ -210,11 +210,11 @@ void EnemySelfer::Flinch() {
     if (!oreRenderer_) return ChangeAnimation(Animations::hurt, true);
     RestDrawing();
     swell_ = Tween::Sequence(*MyGFXTrans)
-        .Append(Tween::Tint(*oreRenderer_, kOreFlashColor, 0.1f))
-        .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_ * kOreFlashScale, 0.1f))
-        .Append(Tween::Tint(*oreRenderer_, kWhite, 0.2f))
-        .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_, 0.2f))
-        .SetEase(Ease::OutQuad);
+                 .Append(Tween::Tint(*oreRenderer_, kOreFlashColor, 0.1f))
+                 .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_ * kOreFlashScale, 0.1f))
+                 .Append(Tween::Tint(*oreRenderer_, kWhite, 0.2f))
+                 .Join(Tween::Scale(*MyGFXTrans, baseGFXScale_, 0.2f))
+                 .SetEase(Ease::OutQuad);
     shake_ = Tween::ShakePosition(*MyGFXTrans, 0.3f, 0.3f);
 }
 
