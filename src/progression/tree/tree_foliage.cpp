@@ -15,6 +15,7 @@ constexpr std::size_t kLinksPerLantern = 4;
 constexpr float kSteepestLanternSlope = 0.35f;
 constexpr Vec2 kLanternFlame{0, -80};  // from its hook
 constexpr float kLanternRoom = 88;
+constexpr float kJointsShowFromZoom = 0.75f;
 constexpr float kBranchReach = 300;  // from a link's middle to beyond its ends
 
 // A link's children are the straight pieces of its curve. Nothing for a link that cannot be seen.
@@ -63,12 +64,13 @@ void TreeFoliage::DrawLantern(DrawList& list, const Object& link, const std::vec
 void TreeFoliage::DrawBranch(DrawList& list, const Object& link) {
     const std::optional<Affine> middle = MiddleOf(link, list);
     if (!middle) return;
-    const float thickness = bark.Size().y * Length(middle->xAxis);
+    const float zoom = Length(middle->xAxis);
+    const float thickness = bark.Size().y * zoom;
     list.AddSprite(sprig, *middle, color);
     branch_.clear();
     for (const Object* piece : link.Children()) branch_.push_back({piece->DrawTransform().origin, thickness, color});
     list.AddStrip(bark, branch_);
-    FillJoints(list, *link.Children().front(), Length(middle->xAxis));
+    if (zoom >= kJointsShowFromZoom) FillJoints(list, *link.Children().front(), zoom);
 }
 
 // Straight pieces gape on the outside of a bend; the same line in one piece shows through there.
