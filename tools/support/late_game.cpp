@@ -29,6 +29,7 @@ constexpr std::pair<std::string_view, double> kSteadyStats[] = {
     {"MonstersSpawnRate", 20},
     {"NumberOfMonstersSpawned", 5},
     {"TowersSpawnAutomatically", 1},
+    {"ChanceForTwiceHits", 100},
     {"DamageMultiplier_PerKillThisRun", 0},
     {"DamageMultiplier_PerSkillCastThisRun", 0},
     {"DamageMultiplier_PerAreaMarkApplied", 0},

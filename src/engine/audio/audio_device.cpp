@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/synthesiser.h"
@@ -65,6 +66,7 @@ struct AudioDevice::Backend {
     std::array<Voice, kVoiceCount> voices;
     std::unordered_map<std::string, ALuint> buffers;
     VoiceId lastId = 0;
+    bool isResting = false;
 
     static std::unique_ptr<AudioDevice> Start(ALCdevice* device, const ALCint* attributes) {
         if (!device) return nullptr;
@@ -92,6 +94,12 @@ struct AudioDevice::Backend {
         const auto [entry, isNew] = buffers.try_emplace(clip.name);
         if (isNew) entry->second = Upload(Synthesise(clip.recipe));
         return entry->second;
+    }
+
+    void SetResting(bool rests) {
+        if (std::exchange(isResting, rests) == rests) return;
+        const auto change = Extension<LPALCDEVICEPAUSESOFT>(rests ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+        if (change) change(device);
     }
 
     Voice& FreeVoice() {
@@ -134,6 +142,7 @@ AudioDevice::~AudioDevice() {
 }
 
 VoiceId AudioDevice::Play(const AudioClip& clip, const Playback& playback) {
+    backend_->SetResting(false);
     Voice& voice = backend_->FreeVoice();
     voice.id = ++backend_->lastId;
     voice.playback = playback;
@@ -148,6 +157,10 @@ void AudioDevice::Stop(VoiceId id) {
 
 void AudioDevice::ApplyMixer() {
     for (const Voice& voice : backend_->voices) voice.ApplyMixer();
+}
+
+void AudioDevice::RestIfSilent() {
+    if (!backend_->isResting) backend_->SetResting(std::ranges::none_of(backend_->voices, &Voice::IsPlaying));
 }
 
 std::vector<float> AudioDevice::Render(float seconds) {

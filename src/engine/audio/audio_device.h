@@ -37,6 +37,8 @@ public:
     VoiceId Play(const AudioClip& clip, const Playback& playback);
     void Stop(VoiceId id);
     void ApplyMixer();
+    // If nothing is playing, stops mixing silence until the next play.
+    void RestIfSilent();
 
     // The loopback output's next samples, left and right in turn.
     std::vector<float> Render(float seconds);

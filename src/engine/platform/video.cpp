@@ -29,6 +29,7 @@ std::string DisplayDrivers() {
 }
 
 SDL_Window* CreateHiddenWindow(Video::Output output) {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const int side = output == Video::Output::Display ? 512 : 16;
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, side, side, flags);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -50,6 +51,10 @@ void OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("cannot open " + address + ": " + SDL_GetError());
 }
 
+void RestSoundCard() {
+    if (AudioDevice* device = AudioDevice::Current()) device->RestIfSilent();
+}
+
 // For a launcher that waits until the game is up: the process's id, on standard output.
 void AnnounceIfAsked() {
     if (!std::getenv("TOLVRIK_ANNOUNCE")) return;
@@ -77,9 +82,9 @@ public:
             const Clock::time_point start = Clock::now();
             FollowSettings();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-            MeasureScreen();
+            if (IsSeen()) MeasureScreen();
             scene.RunFrame(std::chrono::duration<float>(start - std::exchange(lastStart, start)).count());
-            if (IsSeen()) Log::Guarded([&] { Present(scene); });
+            IsSeen() ? Log::Guarded([&] { Present(scene); }) : RestSoundCard();
             std::this_thread::sleep_until(start + std::chrono::duration<double>(1 / FrameRateLimit()));
         }
     }
