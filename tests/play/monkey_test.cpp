@@ -103,8 +103,8 @@ TEST_P(MonkeyTest, BossRunAndEnding) {
 
 TEST_P(MonkeyTest, LateGameUnderTheAutomator) {
     ReachLateGame();
-    SetStat("Timer", 3);
-    LetLoose();
+    // Again and again: taking off an item that adds time would leave none.
+    LetLoose([] { SetStat("Timer", 3); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Bool(),
