@@ -3,36 +3,49 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "root/game.h"
 #include "root/save/save_errors.h"
+#include "shell/message_box.h"
 
 namespace {
 
-int Play() {
-    DataFolder::Set(Game::ShippedDataFolder());
-    Window window({"Tolvrik", SpriteRef("ui/app-icon"), SpriteRef("ui/pointer")});
+void Play(Window& window) {
     Game game;
-    try {
-        game.Start({});
-    } catch (const UnusableSave& refusal) {
-        Application::ShowError(
-            std::string(refusal.what()) +
-            "\nThe file has not been changed. To start afresh, move or delete it and launch Tolvrik again.");
-        return EXIT_FAILURE;
-    }
+    game.Start({});
     // Last, because a missing sound card is noisy on standard error and would bury the reason of a failed start.
     const auto audio = AudioDevice::Open();
     window.Run(game.scene);
-    return EXIT_SUCCESS;
+}
+
+// In English, since the choice of language is in the save.
+void Explain(const UnusableSave& refusal, Window& window) {
+    const std::string reason = std::string(refusal.what()) + ".";
+    const std::string advice =
+        "The file has not been changed. To start afresh, move or delete it and launch Tolvrik again.";
+    Log::Error(reason + " " + advice);
+    Scene scene;
+    LoadMessageBox(scene, reason + "\n\n" + advice);
+    window.RunAsDialog(scene);
+}
+
+int Launch() {
+    DataFolder::Set(Game::ShippedDataFolder());
+    Window window({"Tolvrik", SpriteRef("ui/app-icon"), SpriteRef("ui/pointer")});
+    try {
+        Play(window);
+        return EXIT_SUCCESS;
+    } catch (const UnusableSave& refusal) {
+        Explain(refusal, window);
+        return EXIT_FAILURE;
+    }
 }
 
 }  // namespace
 
 int main() {
     try {
-        return Play();
+        return Launch();
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
         return EXIT_FAILURE;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/expression_evaluator.h"
+
 namespace {
 
 void Require(bool holds, const std::string& reason) {
@@ -19,6 +21,21 @@ void RequireParallel(const auto& list, const auto& other, const std::string& fie
 void RequireStatsWithValues(const std::vector<Ref<StatInfo>>& stats, const auto& values, const std::string& field) {
     for (const Ref<StatInfo> stat : stats) RequireStat(stat, field);
     RequireParallel(stats, values, field + " and its values");
+}
+
+// A list is read only at the element that the level picks, so each is tried. A record may leave a formula empty.
+void CheckFormula(const std::string& formula) {
+    const std::size_t levels = formula.find('[') == formula.npos ? 1 : std::ranges::count(formula, ',') + 1;
+    try {
+        for (std::size_t level = 1; level <= levels && !formula.empty(); ++level)
+            ExpressionEvaluator::Evaluate(formula, level);
+    } catch (const FormulaError& error) {
+        throw DataError("the formula \"" + formula + "\": " + error.what());
+    }
+}
+
+void CheckFormulas(const std::vector<std::string>& formulas) {
+    std::ranges::for_each(formulas, CheckFormula);
 }
 
 void CheckCondition(const AzrarCondition& condition) {
@@ -46,15 +63,22 @@ void CheckDefinition(const AzrarInfo& button) {
     Require(button.ValueEquation.size() <= button.Stats.size() || button.FunctionName != "Damage",
             "each ValueEquation needs one of Stats");
     std::ranges::for_each(button.Conditions, CheckCondition);
+    CheckFormulas(button.ValueEquation);
+    CheckFormulas(button.CostEquation);
 }
 
 void CheckDefinition(const ShinyInfo& shiny) {
     RequireParallel(shiny.Armored_ExtraStat, shiny.Armored_ExtraStatValueEquation, "Armored_ExtraStat and its values");
     RequireParallel(shiny.Armored_ExtraStat, shiny.Armored_ExtraStatUnlockCount, "Armored_ExtraStat and its counts");
+    CheckFormulas({shiny.MainStatValueEquation, shiny.ExtraStatValueEquation});
+    CheckFormulas(shiny.Armored_ExtraStatValueEquation);
 }
 
 void CheckDefinition(const SkillDetailInfo& skill) {
-    for (const StatValueCostEquations& row : skill.StatValueCostEquations) RequireStat(row.stat, "each upgrade row");
+    for (const StatValueCostEquations& row : skill.StatValueCostEquations) {
+        RequireStat(row.stat, "each upgrade row");
+        CheckFormulas({row.valueEquation, row.costEquation});
+    }
 }
 
 void CheckDefinition(const ItemStatsInfo& catalogue) {
@@ -66,6 +90,12 @@ void CheckDefinition(const ItemStatsInfo& catalogue) {
 
 void CheckDefinition(const CharacterStatInfo& row) {
     RequireStat(row.Stat, "Stat");
+    CheckFormulas({row.ValueEquation, row.ValueEquation_AboveDefaultMax});
+    CheckFormulas({row.CostEquation, row.CostEquation_AboveDefaultMax});
+}
+
+void CheckDefinition(const AutomatorInfo& function) {
+    CheckFormulas({function.ValueEquation, function.CostEquation});
 }
 
 void CheckDefinition(const GemStatInfo& gemStat) {
@@ -85,5 +115,7 @@ void CheckDefinition(const TreeInfo& tree) {
         Require(!node.NodeStat.empty(), place + "NodeStat is empty");
         RequireStatsWithValues(node.NodeStat, node.NodeValueEquation, place + "NodeStat");
         RequireParallel(node.NodeCostEquation, node.NodeCostCurrencies, place + "NodeCostEquation and its currencies");
+        CheckFormulas(node.NodeValueEquation);
+        CheckFormulas(node.NodeCostEquation);
     }
 }

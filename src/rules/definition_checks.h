@@ -4,13 +4,14 @@
 #include "rules/database_manager.h"
 
 // Each throws DataError for a record that would crash the game when it is used: a reference that must be there and is
-// not, or parallel lists of different lengths.
+// not, parallel lists of different lengths, or a malformed formula.
 void CheckDefinition(const StatInfo& stat);
 void CheckDefinition(const AzrarInfo& button);
 void CheckDefinition(const ShinyInfo& shiny);
 void CheckDefinition(const SkillDetailInfo& skill);
 void CheckDefinition(const ItemStatsInfo& catalogue);
 void CheckDefinition(const CharacterStatInfo& row);
+void CheckDefinition(const AutomatorInfo& function);
 void CheckDefinition(const GemStatInfo& gemStat);
 void CheckDefinition(const WellInfo& power);
 void CheckDefinition(const TreeInfo& tree);

@@ -185,6 +185,29 @@ TEST_F(TreeTest, EveryNodeCanBeDraggedIntoTheWindowAtEveryZoom) {
     EXPECT_LT(Distance(PlaceOf(Root()), opening), 0.01f);
 }
 
+TEST_F(TreeTest, TheWindowFollowsTheGrowingTreeUntilThePlayerChoosesAView) {
+    const Rect window = View().Owner().Parent()->WorldRect();
+    const auto comeBack = [&] {
+        Press("ClickedOnButton", {"Skills"});
+        Press("ClickedOnButton", {"Tree"});
+    };
+    Unlock("Skills");
+    Give(Currencies::Gold, 1e100);
+    for (int visit = 0; visit < 12; ++visit) {
+        for (const TreeNodeInfo* node : Rules().GetAccessibleNodes())
+            if (Rules().IsPurchasable(node)) Rules().TryPurchase(node);
+        comeBack();
+        for (const TreeNodeInfo* node : Rules().GetAccessibleNodes())
+            EXPECT_TRUE(!Rules().IsPurchasable(node) || window.Contains(PlaceOf(node))) << node->NodeID();
+    }
+    EXPECT_LT(View().Owner().Scale().x, 1);
+
+    game->Drag(window.Center(), window.Center() - Vec2{200, 0});
+    const Vec2 chosen = PlaceOf(Root());
+    comeBack();
+    EXPECT_EQ(PlaceOf(Root()), chosen);
+}
+
 TEST_F(TreeTest, EveryNodeHasATooltipThatFitsAndIsShownOnceItsNeighbourIsOwned) {
     Player().MonstersLevel_MaxReached = Balance::MaxMonstersLevelInGame;
     for (auto& [system, isUnlocked] : Player().UnlockedSystems) isUnlocked = true;

@@ -88,7 +88,7 @@ TEST_F(DatabaseTest, AnItemRollsOnlyAvailableStatsEachOnce) {
 
 TEST_F(DatabaseTest, LinksTheTreeAndReportsOnIt) {
     Define("MainTree", R"({"TreeNodes": [
-        {"nodeID": "a", "NodeStat": ["DamageFlat"], "NodeValueEquation": ["x"], "NodeCostEquation": ["50", "2*n+1"],
+        {"nodeID": "a", "NodeStat": ["DamageFlat"], "NodeValueEquation": ["x"], "NodeCostEquation": ["50", "1"],
          "NodeCostCurrencies": ["Gold", "ClearCurrency"], "NodeConnections": [{"targetNode": "b"}, {"targetNode": "b"}]},
         {"nodeID": "b", "NodeStat": ["DamageAdditive"], "NodeValueEquation": ["9"], "NodeCostEquation": ["1"],
          "NodeCostCurrencies": ["ClearCurrency"]}]})");
@@ -96,6 +96,8 @@ TEST_F(DatabaseTest, LinksTheTreeAndReportsOnIt) {
     const auto& nodes = Database::MainTree->TreeNodes;
     EXPECT_THAT(nodes[0].GetAllConnectedNodes(), ElementsAre(&nodes[1]));
 
+    // The report also reads the designers' own kind of formula, which the load refuses.
+    const_cast<TreeNodeInfo&>(nodes[0]).NodeCostEquation[1] = "2*n+1";
     const Log::Capture log;
     Database::TreeClearStageNodes();
     Database::CheckValuesOfCertainStats("Damage", StatsProperties::Flat);
@@ -125,6 +127,7 @@ const FaultyRecord kFaultyRecords[] = {
     {"GemStatInfos/Dangling", R"({"stat": "LuckFlat"})", "LuckFlat"},
     {"GemStatInfos/Blank", "{}", "must name a stat"},
     {"WellInfos/Short", R"({"MainStat": ["DamageFlat"]})", "differ in length"},
+    {"AutomatorInfos/Garbled", R"({"CostEquation": "[1, 2, 3*y]"})", "Unknown variable 'y'"},
     {"MainTree", R"({"TreeNodes": [{"nodeID": "a", "NodeStat": ["DamageFlat"], "NodeValueEquation": ["1"],
         "NodeConnections": [{"targetNode": "nowhere"}]}]})",
      "nowhere"},

@@ -28,7 +28,6 @@ struct State {
 
 SceneState<State> state;
 std::string homeOverride;
-std::function<void(const std::string&)> displayError;
 
 std::string Environment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -122,13 +121,4 @@ void Application::OpenURL(const std::string& address) {
 
 void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
     state->openURL = std::move(opener);
-}
-
-void Application::ShowError(const std::string& message) {
-    Log::Error(message);
-    if (displayError) displayError(message);
-}
-
-void Application::SetErrorDisplay(std::function<void(const std::string&)> display) {
-    displayError = std::move(display);
 }

@@ -37,8 +37,4 @@ std::string SystemLanguage();
 void OpenURL(const std::string& address);
 void SetURLOpener(std::function<void(const std::string&)> opener);
 
-// Logs the message, and shows it in a box if the game has a window.
-void ShowError(const std::string& message);
-void SetErrorDisplay(std::function<void(const std::string&)> display);
-
 }  // namespace Application

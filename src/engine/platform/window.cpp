@@ -89,10 +89,7 @@ public:
         }
     }
 
-    void ShowError(const std::string& message) const {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_), message.c_str(),
-                                 IsSeen() ? window_ : nullptr);
-    }
+    bool isClosedByKeys = false;
 
 private:
     bool IsSeen() const { return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
@@ -151,6 +148,7 @@ private:
             case SDL_MOUSEMOTION: return MovePointer(event.motion.which, event.motion.x, event.motion.y);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+            case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym);
             case SDL_MOUSEWHEEL: return Input::Scroll(event.wheel.preciseY);
         }
     }
@@ -161,6 +159,10 @@ private:
             case SDL_WINDOWEVENT_FOCUS_LOST: return Application::NotifyFocus(false);
             case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
         }
+    }
+
+    void HandleKey(SDL_Keycode key) const {
+        if (isClosedByKeys && (key == SDLK_RETURN || key == SDLK_ESCAPE)) Application::Quit();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) const {
@@ -188,15 +190,19 @@ private:
 
 Window::Window(const Look& look) : loop_(std::make_unique<Loop>(look)) {
     Application::QuitOnTerminationSignals();
-    Application::SetErrorDisplay([this](const std::string& message) { loop_->ShowError(message); });
 }
 
-Window::~Window() {
-    Application::SetErrorDisplay(nullptr);
-}
+Window::~Window() = default;
 
 void Window::Run(Scene& scene) {
     Application::SetURLOpener(OpenInBrowser);
     loop_->Run(scene);
     Application::NotifyQuit();
+}
+
+void Window::RunAsDialog(Scene& scene) {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") return;  // nobody could close it
+    loop_->isClosedByKeys = true;
+    loop_->Run(scene);
 }

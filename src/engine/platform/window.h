@@ -22,6 +22,8 @@ public:
 
     // Plays until the window is closed or the application is asked to quit, then reports the quit.
     void Run(Scene& scene);
+    // For a scene that only tells something: Return and Escape close it too.
+    void RunAsDialog(Scene& scene);
 
 private:
     class Loop;

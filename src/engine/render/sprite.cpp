@@ -33,6 +33,7 @@ std::optional<SpriteSource> ReadFile(const std::string& file) {
     SpriteSource source{.svg = std::make_shared<const std::string>(DataFolder::ReadText(file))};
     const auto [x, y, width, height] = ReadHeaderNumbers(*source.svg, "viewBox").value_or(std::array<float, 4>{});
     if (!(width > 0 && height > 0)) throw DataError(file + ": expected a viewBox of four numbers, with an area");
+    if (source.svg->rfind("</svg>") == std::string::npos) throw DataError(file + ": the picture is cut short");
     source.bounds = {{x, -y - height}, {x + width, -y}};
     if (const auto slice = ReadHeaderNumbers(*source.svg, "data-slice")) {
         source.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};

@@ -2,21 +2,33 @@
 
 #include "shell/animators/zoom_content.h"
 
-// The window on the tree. It opens on the first node and, whatever the tree's size and the zoom, pans just far enough
-// to bring any node to its middle. The target is the object of a TreeCreator that centres its tree.
+// The window on the tree. Whenever it comes into sight it steps back far enough to show the nodes that can still be
+// bought, unless the player has chosen another view. Whatever the tree's size and the zoom, it pans just far enough to
+// bring any node to its middle. The target is the object of a TreeCreator that centres its tree.
 class TreeViewport : public ZoomContent {
 public:
-    Vec2 firstNodePlace{0, 0};  // in the window, when it opens and when it is reset
+    Vec2 firstNodePlace{0, 0};  // in the window, as long as that hides nothing
+    Vec2 margin{0, 0};          // between the window's edges and the centres of the nodes that it frames
+    float minRestingZoom = 1;
+    float minRestingZoomOnMobile = 1;  // a finger needs larger nodes
 
     void Fields(auto& field) {
         ZoomContent::Fields(field);
         field("firstNodePlace", firstNodePlace);
+        field("margin", margin);
+        field("minRestingZoom", minRestingZoom);
+        field("minRestingZoomOnMobile", minRestingZoomOnMobile);
     }
 
     void Start() override;
+    void LateUpdate() override;
     void OnScroll(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
 private:
-    Vec2 reach_{0, 0};  // from the tree's centre to its outermost nodes, unzoomed
+    void FrameOpenNodes();
+
+    Vec2 reach_{0, 0};      // from the tree's centre to its outermost nodes, unzoomed
+    Vec2 firstNode_{0, 0};  // likewise from its centre
+    bool wasInSight_ = false;
 };

@@ -12,12 +12,15 @@ void ZoomContent::ResetPanZoom() {
 
 void ZoomContent::Awake() {
     if (!target) target = Owner();
-    RememberRestingView();
-}
-
-void ZoomContent::RememberRestingView() {
     initialScale_ = target->Scale();
     initialPosition_ = target->LocalPosition();
+}
+
+void ZoomContent::SetRestingView(Vec2 position, float zoom) {
+    const bool isAtRest = target->Scale() == initialScale_ && target->LocalPosition() == initialPosition_;
+    initialScale_ = {zoom, zoom};
+    initialPosition_ = position;
+    if (isAtRest) ResetPanZoom();
 }
 
 void ZoomContent::OnScroll(const PointerEvent& event) {

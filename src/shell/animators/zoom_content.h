@@ -33,8 +33,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
-    // Makes the present view the one to which a reset returns.
-    void RememberRestingView();
+    // Changes the view to which a reset returns. The panel follows, unless the player has panned or zoomed it.
+    void SetRestingView(Vec2 position, float zoom);
 
 private:
     Vec2 initialScale_{1, 1};
