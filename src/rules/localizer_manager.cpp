@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
 #include "engine/scene/registry.h"
+#include "engine/platform/application.h"
 #include "root/build_settings.h"
 #include "root/helpers/color_tags.h"
 #include "root/helpers/comparisons.h"
@@ -91,14 +91,6 @@ std::string Filled(std::string text, const TextValues& values) {
     return text;
 }
 
-std::string_view DeviceLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* locale = std::getenv(variable);
-        if (locale && *locale) return locale;
-    }
-    return "";
-}
-
 }  // namespace
 
 void LocalizerManager::AwakeMe() {
@@ -162,9 +154,9 @@ void LocalizerManager::ChangeLanguage(Languages TheLanguage) {
 }
 
 Languages LocalizerManager::GetSystemLangauge() {
-    const std::string_view locale = DeviceLocale();
+    const std::string locale = Application::SystemLanguage();
     if (!BuildSettings::current.isMobile || locale == "zh") return Languages::English;
-    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+    const std::string code = locale.substr(0, locale.find_first_of("_-"));
     for (const auto& [knownCode, language] : kDeviceLanguages) {
         if (code == knownCode) return language;
     }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/core/data.h"
 #include "engine/core/scene_state.h"
@@ -32,11 +31,6 @@ void CheckRecordReferences();
 template <class T>
 class Records {
 public:
-    struct Entry {
-        std::string name;
-        T* record;
-    };
-
     // Loads the file `path` + ".json"; the record's name is the last piece of the path.
     static T& Load(const std::string& path) {
         const DataNode node = DataFolder::Read(path + ".json");
@@ -49,14 +43,6 @@ public:
         ReadData(DataValue{node}, slot.record);
         slot.isLoaded = true;
         return slot.record;
-    }
-
-    // In name order.
-    static std::vector<Entry> LoadFolder(const std::string& folder) {
-        std::vector<Entry> entries;
-        for (const std::string& file : DataFolder::List(folder))
-            entries.push_back({NameOf(file), &Load(folder + "/" + file)});
-        return entries;
     }
 
     static const T& Refer(const DataNode& reference) {

@@ -52,16 +52,6 @@ bool Input::WasPressed(PointerButton button) {
     return HasHappened(Kind::Press, button);
 }
 
-bool Input::WasReleased(PointerButton button) {
-    return HasHappened(Kind::Release, button);
-}
-
-float Input::ScrollAmount() {
-    float notches = 0;
-    for (const Event& event : state->current) notches += event.scroll;
-    return notches;
-}
-
 const std::vector<Input::Event>& Input::Events() {
     return state->current;
 }

@@ -24,10 +24,8 @@ bool HasPointer();
 Vec2 Position();
 bool IsDown(PointerButton button = PointerButton::Left);
 
-// Of this frame. A quick click is both pressed and released.
+// Of this frame. A click that begins and ends within it counts.
 bool WasPressed(PointerButton button = PointerButton::Left);
-bool WasReleased(PointerButton button = PointerButton::Left);
-float ScrollAmount();
 const std::vector<Event>& Events();  // in the order they happened
 
 // --- Feeding, by the window, tools and tests alike. Position and buttons change at once; the events are the next

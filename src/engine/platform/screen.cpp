@@ -55,10 +55,6 @@ void Screen::SetSafeArea(std::optional<Rect> pixels) {
     state->safeArea = pixels;
 }
 
-float Screen::Aspect() {
-    return View().Size().x / View().Size().y;
-}
-
 void Screen::SetAspect(float aspect) {
     if (std::isfinite(aspect) && aspect > 0) state->aspect = aspect;
 }

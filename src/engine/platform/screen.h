@@ -34,7 +34,6 @@ Rect SafeArea();
 void SetSafeArea(std::optional<Rect> pixels);
 
 // The camera's width over its height; it is always 1080 units high.
-float Aspect();
 void SetAspect(float aspect);
 // What the camera sees of the world, and the pixels that show it, between the black bars.
 Rect View();

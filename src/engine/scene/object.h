@@ -78,7 +78,6 @@ public:
     // delta; the pivot, a fraction of the own rectangle, lies at the object's position.
     Vec2 Size() const;
     void SetSize(Vec2 size);
-    Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 delta);
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot);

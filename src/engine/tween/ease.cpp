@@ -13,9 +13,6 @@ float Cube(float t) {
 float Fifth(float t) {
     return Square(t) * Cube(t);
 }
-float Circle(float t) {
-    return 1 - std::sqrt(1 - t * t);
-}
 float Back(float t, float overshoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
 }
@@ -46,8 +43,6 @@ float Eased(Ease ease, float t, float overshoot) {
         case Ease::InOutCubic: return InOut(Cube, t);
         case Ease::OutQuint: return Out(Fifth, t);
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-        case Ease::InCirc: return Circle(t);
-        case Ease::OutCirc: return Out(Circle, t);
         case Ease::InBack: return Back(t, overshoot);
         case Ease::OutBack: return 1 - Back(1 - t, overshoot);
         case Ease::OutElastic: return Elastic(t);

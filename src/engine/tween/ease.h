@@ -2,7 +2,7 @@
 
 #include "engine/core/named_enum.h"
 
-NAMED_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutQuint, InOutSine, InCirc, OutCirc, InBack,
+NAMED_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutQuint, InOutSine, InBack,
            OutBack, OutElastic, SmoothStep);
 
 inline constexpr float kDefaultOvershoot = 1.70158f;

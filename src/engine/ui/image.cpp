@@ -16,10 +16,6 @@ void Image::SetRaycastTarget(bool isTarget) {
     raycastTarget_ = isTarget;
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Owner().SetSize(sprite.Size());
-}
-
 void Image::OnEnable() {
     if (!control) control = Owner().Get<Selectable>();
     if (raycastTarget_) PointerTargets::Add(Owner());

@@ -32,8 +32,6 @@ public:
     // an object with a pointer callback needs none.
     void SetRaycastTarget(bool isTarget);
 
-    // Gives the object the sprite's own size.
-    void SetNativeSize();
 
     void OnEnable() override;
     void OnDisable() override;

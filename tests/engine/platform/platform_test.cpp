@@ -35,7 +35,7 @@ TEST_F(PlatformTest, KeepsATapThatFitsBetweenTwoFrames) {
     Input::Press();
     Input::Release();
     RunFrames(1);
-    EXPECT_TRUE(Input::WasPressed() && Input::WasReleased() && Input::HasPointer());
+    EXPECT_TRUE(Input::WasPressed() && Input::HasPointer());
     EXPECT_FALSE(Input::WasPressed(PointerButton::Right));
     RunFrames(1);
     EXPECT_FALSE(Input::WasPressed() || Input::HasPointer());

@@ -88,7 +88,7 @@ TEST_F(ObjectFile, ReferencesAndActionsFindTheNearestMatch) {
 TEST_F(ObjectFile, ARecordMayBeNamedBeforeItIsLoaded) {
     WriteData("Spells/Spark.json", R"({"power": 3})");
     const Sample& sample = Make(R"({"Sample": {"spell": "Spark"}})").Require<Sample>();
-    Records<Spell>::LoadFolder("Spells");
+    Records<Spell>::Load("Spells/Spark");
     CheckRecordReferences();
     EXPECT_EQ(sample.spell->power, 3);
 }
