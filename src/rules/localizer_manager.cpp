@@ -8,8 +8,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
-#include "engine/scene/registry.h"
 #include "engine/platform/application.h"
+#include "engine/scene/registry.h"
 #include "root/build_settings.h"
 #include "root/helpers/color_tags.h"
 #include "root/helpers/comparisons.h"

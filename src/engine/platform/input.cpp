@@ -20,11 +20,6 @@ struct State {
 
 SceneState<State> state;
 
-bool HasHappened(Kind kind, PointerButton button) {
-    return std::ranges::any_of(state->current,
-                               [=](const Input::Event& event) { return event.kind == kind && event.button == button; });
-}
-
 void SetDown(PointerButton button, bool isDown) {
     if (std::exchange(state->isDown[static_cast<int>(button)], isDown) == isDown) return;
     state->fed.push_back({isDown ? Kind::Press : Kind::Release, state->position, button});
@@ -49,7 +44,8 @@ bool Input::IsDown(PointerButton button) {
 }
 
 bool Input::WasPressed(PointerButton button) {
-    return HasHappened(Kind::Press, button);
+    return std::ranges::any_of(
+        state->current, [button](const Event& event) { return event.kind == Kind::Press && event.button == button; });
 }
 
 const std::vector<Input::Event>& Input::Events() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/named_enum.h"
 
-NAMED_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutQuint, InOutSine, InBack,
-           OutBack, OutElastic, SmoothStep);
+NAMED_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, OutQuint, InOutSine, InBack, OutBack,
+           OutElastic, SmoothStep);
 
 inline constexpr float kDefaultOvershoot = 1.70158f;
 

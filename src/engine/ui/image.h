@@ -32,7 +32,6 @@ public:
     // an object with a pointer callback needs none.
     void SetRaycastTarget(bool isTarget);
 
-
     void OnEnable() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;

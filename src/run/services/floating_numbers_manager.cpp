@@ -27,10 +27,8 @@ constexpr std::string_view kFloatingNumbersForHeartPositions[] = {"PlayerTakeDam
                                                                   "PlayerRegenHealthFloater"};
 constexpr float kUIFloaterScatter = 10;
 
-// Beyond this many, numbers would bury the field and each other: they are set smaller, and not drawn on top of one
-// that has just appeared.
+// Beyond this many, numbers are set smaller, or they would bury the field.
 constexpr int kCrowd = 16;
-constexpr double kClaimSeconds = 0.5;
 
 TextSelfFloating& TakeFloater(std::string_view key, Object* parent, Vec2 position) {
     return ObjectPooler::instance->GiveMeObject(key, parent, position, false).Require<TextSelfFloating>();
@@ -78,17 +76,6 @@ TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view ke
                       Random::Looks().Range(-Randomization.y, Randomization.y)};
     TextSelfFloating& floater = TakeFloater(key, parent, position + offset);
     floater.isCounted = true;
-    const bool isCrowded = ++HowManyActive_DamageNumbers > kCrowd;
-    floater.FitIn(isCrowded, ClaimRoom(floater, position) || !isCrowded);
+    floater.SetCrowded(++HowManyActive_DamageNumbers > kCrowd);
     return floater;
-}
-
-bool FloatingNumbersManager::ClaimRoom(const TextSelfFloating& floater, Vec2 position) {
-    std::vector<Claim>& claims = claims_[floater.MyObjectPoolKey];
-    std::erase_if(claims, [](const Claim& claim) { return claim.until <= Time::now; });
-    const bool isTaken = std::ranges::any_of(claims, [&](const Claim& claim) {
-        return DistanceSquared(claim.position, position) < floater.clearance * floater.clearance;
-    });
-    if (!isTaken) claims.push_back({position, Time::now + kClaimSeconds});
-    return !isTaken;
 }

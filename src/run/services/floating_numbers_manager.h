@@ -1,9 +1,6 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -44,13 +41,5 @@ public:
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
-    struct Claim {
-        Vec2 position;
-        double until;
-    };
-
     TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position);
-    bool ClaimRoom(const TextSelfFloating& floater, Vec2 position);
-
-    std::map<std::string, std::vector<Claim>> claims_;  // by pool key
 };

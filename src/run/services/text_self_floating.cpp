@@ -33,9 +33,8 @@ void TextSelfFloating::Awake() {
     fullSize_ = label_->style.size;
 }
 
-void TextSelfFloating::FitIn(bool isCrowded, bool hasRoom) {
+void TextSelfFloating::SetCrowded(bool isCrowded) {
     label_->style.size = isCrowded ? crowdedSize : fullSize_;
-    label_->SetEnabled(hasRoom);
 }
 
 void TextSelfFloating::TakeInfo(std::string_view Number) {

@@ -25,9 +25,7 @@ public:
     float WaitAfterMovingY = 0;
     float RandomFrom = 1;  // range of the random factors on the rise and on its time
     float RandomTo = 1;
-    // In a crowd: the label's size, and how far it keeps from others of its kind.
-    float crowdedSize = 0;
-    float clearance = 0;
+    float crowdedSize = 0;  // of the label, among many others
 
     // The label's own colour at first.
     Color OriginalColor;
@@ -47,14 +45,12 @@ public:
         field("RandomFrom", RandomFrom);
         field("RandomTo", RandomTo);
         field("crowdedSize", crowdedSize);
-        field("clearance", clearance);
     }
 
     void Awake() override;
     void Animate() override;
 
-    // One that has no room lives out its time unseen.
-    void FitIn(bool isCrowded, bool hasRoom);
+    void SetCrowded(bool isCrowded);
     void TakeInfo(std::string_view Number);
     // Shows the text half a second later, in the label's current colour and without drift.
     Routine TakeInfo_HideThenShow(std::string Number);

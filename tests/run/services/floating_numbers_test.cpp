@@ -36,23 +36,18 @@ TEST_F(FloatingNumbers, TheSwitchHidesGoldButNotInterfaceFloatersWhichAreNeverCo
     EXPECT_EQ(Numbers().HowManyActive_DamageNumbers, 0);
 }
 
-TEST_F(FloatingNumbers, InACrowdOnlyNumbersWithRoomAreDrawnAndAfterItAllAreAgain) {
+TEST_F(FloatingNumbers, NumbersAreSmallerInACrowdAndFullSizeAfterIt) {
     const auto showOne = [this](Vec2 position) -> Label& {
         Numbers().GenerateFloatingNumber(1.0, position, "NormalDamageFloater");
         return Numbers().Owner().Children().back()->Require<Label>();
     };
     const float fullSize = showOne({0, 0}).style.size;
     for (int i = 0; i < 60; ++i) showOne({0, 0});
-    EXPECT_FALSE(showOne({0, 0}).IsEnabled());
-    const Label& apart = showOne({400, 0});
-    EXPECT_TRUE(apart.IsEnabled());
-    EXPECT_LT(apart.style.size, fullSize);
-    EXPECT_EQ(Numbers().HowManyActive_DamageNumbers, 63);
+    EXPECT_LT(showOne({0, 0}).style.size, fullSize);
 
     for (int i = 0; i < 63; ++i) {
         Wait(1);
-        const Label& reused = showOne({0, 0});
-        ASSERT_TRUE(reused.IsEnabled() && reused.style.size == fullSize);
+        ASSERT_EQ(showOne({0, 0}).style.size, fullSize);
     }
 }
 
