@@ -82,6 +82,7 @@ TEST_F(RunManagerTest, LootTextListsCurrenciesThenItemsThenShinies) {
 }
 
 TEST_F(RunManagerTest, TheHundredthBossFinishesTheGame) {
+    Enemies().LowEnemyRespawnDelay = 0;
     ReachStage(40);
     Battle().IsBossRun = true;
     StartRun();

@@ -139,6 +139,7 @@ TEST_F(EnemySelferTest, StopsAtItsTargetAlsoWhenFramesAreLong) {
 }
 
 TEST_F(EnemySelferTest, KillsThatAlwaysCastSkillsPlayOutWithinTheRun) {
+    Enemies().LowEnemyRespawnDelay = 0;
     ReachStage(5);
     SetUnlocked(UnlockableSystems::Skills);
     for (auto& [skill, isUnlocked] : Player().SkillIsUnlocked) isUnlocked = true;
