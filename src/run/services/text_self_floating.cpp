@@ -63,7 +63,9 @@ void TextSelfFloating::Show(std::string_view text, Color color) {
 void TextSelfFloating::Float(float drift) {
     const float riseTime = Varied(YMovingDuration);
     const Vec2 start = Owner().LocalPosition();
-    motion_ = {start, start + Vec2{drift, Varied(YFinal)}, riseTime};
+    Vec2 top = start + Vec2{drift, Varied(YFinal)};
+    if (ceiling) top.y = std::min(top.y, *ceiling);
+    motion_ = {start, top, riseTime};
 }
 
 void TextSelfFloating::Animate() {

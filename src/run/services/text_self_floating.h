@@ -19,7 +19,8 @@ public:
     float MaxScaleAfterMovement = 1;
     float ScaleDuration = 0;
     float YFinal = 0;
-    Vec2 XFromTo;  // range of the sideways drift
+    std::optional<float> ceiling;  // the local y at which the rise ends early, so that it stays on the screen
+    Vec2 XFromTo;                  // range of the sideways drift
     float YMovingDuration = 0;
     float FadingDuration = 0;
     float WaitAfterMovingY = 0;
@@ -38,6 +39,7 @@ public:
         field("MaxScaleAfterMovement", MaxScaleAfterMovement);
         field("ScaleDuration", ScaleDuration);
         field("YFinal", YFinal);
+        field("ceiling", ceiling);
         field("XFromTo", XFromTo);
         field("YMovingDuration", YMovingDuration);
         field("FadingDuration", FadingDuration);
