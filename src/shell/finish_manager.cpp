@@ -104,7 +104,7 @@ void FinishManager::FadeIn() {
     panelSeq_.Kill();
     panelSeq_ = Tween::Sequence(*FinishGamePanel)
                     .Append(Tween::Fade(*FinishGamePanel, 1, kFadeSeconds).SetEase(Ease::InOutSine))
-                    .Join(Tween::To(*Cast, Cast->alpha, 1.0f, kFadeSeconds).SetEase(Ease::InCirc))
+                    .Join(Tween::To(*Cast, Cast->alpha, 1.0f, kFadeSeconds).SetEase(Ease::InQuad))
                     .Join(Tween::Scale(FinishGamePanel->Owner(), kZoom, kZoomSeconds).SetEase(Ease::OutCubic));
 }
 
