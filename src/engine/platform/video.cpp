@@ -11,6 +11,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL connects to the session bus and never shuts its library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
 #endif
 
 namespace {
