@@ -101,8 +101,9 @@ bool ProgressTest::FindWayToNewRun() {
         "ShowHideSettings",  "ClickedOnShowHideTutorial", "ClickedOnShowHideStatsView"};
     for (int second = 0; second < kMostSecondsToNewRun; ++second) {
         if (!Battle().isRunStarted) {
+            const int runsBefore = Player().TotalRunsPlayed_FullGame;
             const bool isPressed = std::ranges::any_of(kWaysOn, [&](auto handler) { return game->Press(handler); });
-            if (Battle().isRunStarted) return true;
+            if (Player().TotalRunsPlayed_FullGame > runsBefore) return true;
             if (!isPressed) game->Click(kWorldView.min * 0.99f);
         }
         Wait(1);

@@ -40,6 +40,9 @@ void SubmitQuads(SDL_Renderer& device, SDL_Texture* texture, std::span<const Dra
 // A device without a display, which draws into a texture of the screen's size.
 class Renderer::Offscreen {
 public:
+    // Left to the device's own end, letting go of the target would queue commands that nothing frees.
+    ~Offscreen() { SDL_SetRenderTarget(&Device(), nullptr); }
+
     SDL_Renderer& Device() const { return video_.Device(); }
 
     void FitTarget() {
