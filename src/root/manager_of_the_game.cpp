@@ -31,6 +31,7 @@
 #include "run/field/towers_manager.h"
 #include "run/monsters/enemies_manager.h"
 #include "run/player_manager.h"
+#include "run/pool_keys.h"
 #include "run/projectiles/projectiles_manager.h"
 #include "run/run_manager.h"
 #include "run/services/floating_numbers_manager.h"
@@ -109,6 +110,7 @@ void ManagerOfTheGame::LoadGameData() {
     Owner().Require<DatabaseManager>().AwakeMe();
     Owner().Require<LocalizerManager>().AwakeMe();
     Manager<ObjectPooler>().AwakeMe();
+    CheckPoolKeys();
     CheckTemplates();
     CheckRecordReferences();
 }

@@ -78,6 +78,7 @@ TEST(StartUp, StopsOnFaultyDataWithTheFileAndTheReason) {
     const Case cases[] = {
         {"translations.json", "]", "", "translations.json: parse error"},
         {"scenes/services.json", "\"name\": \"FXManager\"", "\"name\": \"Other\"", "there is no object \"FXManager\""},
+        {"scenes/services.json", ", \"sounds\"", "", "templates/sounds: the template EnemySpawnSound.json is missing"},
         {"definitions/AzrarInfos/Damage.json", "icons/", "nowhere/", "AzrarInfos/Damage.json"},
         {"definitions/WellInfos/Fortune.json", "\"Order\": ", "\"Order\": 9", "WellInfos/Fortune.json: Order 9"},
         {"scenes/screens/well.json", ", \"#BossSlot\"", "", "WellStatsGos lacks slot 8"},
