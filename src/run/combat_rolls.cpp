@@ -23,5 +23,5 @@ bool RollThinnedSound(std::span<const SoundThinning> table, int count) {
     for (const auto& [belowCount, chance] : table) {
         if (count < belowCount) return IsHappened(chance);
     }
-    return IsHappened(table.back().chance);
+    return true;
 }

@@ -18,5 +18,5 @@ struct SoundThinning {
     float chance;
 };
 
-// By the first row that the count is below, or else the last.
+// By the first row that the count is below; a count past every row always plays.
 bool RollThinnedSound(std::span<const SoundThinning> table, int count);
