@@ -79,8 +79,7 @@ void RaiseBadges() {
     if (WasGained(Currencies::GemCurrency)) GemsManager::instance->CheckNotifications_EndRun();
     if (WasGained(Currencies::CharacterCurrency)) CharacterUIManager::instance->CheckNotifications_EndRun();
 
-    const bool isBossRunWaiting = Player().WellFillCount >= Balance::MaxWellFillCount && !Player().isUnlockedBosses;
-    if (WasGained(Currencies::WellCurrency) || isBossRunWaiting) {
+    if (WasGained(Currencies::WellCurrency) || WellManager::IsBossRunOnOffer()) {
         MainMenusManager::instance->ShowHideNotificationInSystem(UnlockableSystems::Well, true);
     }
     if (!Player().UnlockedSystems[UnlockableSystems::Well]) WellManager::instance->ManageResetButton();

@@ -4,20 +4,17 @@
 #include "engine/ui/button.h"
 #include "progression/archer/character_ui_manager.h"
 #include "progression/well/well_manager.h"
-#include "root/save/player_data.h"
-#include "rules/balance.h"
 #include "shell/tutorial_manager.h"
 
 REGISTER_COMPONENT(MainMenusManager);
 
 namespace {
 
-constexpr int kBossWellSlot = 8;
-
 // What a screen brings up to date, or to the player's notice, as it opens.
 void PrepareScreen(UnlockableSystems system) {
-    const bool isBossRunOnOffer = Player().WellFillCount >= Balance::MaxWellFillCount && !Player().isUnlockedBosses;
-    if (system == UnlockableSystems::Well && isBossRunOnOffer) WellManager::instance->ClickedOnWellPower(kBossWellSlot);
+    if (system == UnlockableSystems::Well && WellManager::IsBossRunOnOffer()) {
+        WellManager::instance->ClickedOnWellPower(WellManager::kBossSlot);
+    }
     if (system == UnlockableSystems::Heroes) CharacterUIManager::instance->UpdateDamageText();
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "rules/balance.h"
 #include "rules/localizer_manager.h"
+#include "run/run_manager.h"
 #include "shell/main_menus_manager.h"
 #include "shell/tutorial_manager.h"
 #include "support/game_test.h"
@@ -73,6 +75,31 @@ TEST_F(TabsTest, TheTutorialOpensAfterAnUnlockAndClosesWithTheNextTab) {
     EXPECT_EQ(Tutorial().TutorialPanel->Scale().x, 1);
     Press("ClickedOnButton", {"Tree"});
     EXPECT_FALSE(Tutorial().TutorialPanel->IsActive());
+}
+
+TEST_F(TabsTest, AFullWellCallsForItsBossRunUntilThatIsBought) {
+    Unlock("Well");
+    Unlock("Tree");
+    Player().WellFillCount = Balance::MaxWellFillCount;
+    const auto playARun = [this] {
+        Press("ClickedOnStartRun");
+        RunManager::instance->EndRun(false);
+        Wait(1);
+        Press("ClickedOnGoToMainMenu");
+    };
+
+    Player().isUnlockedBosses = true;
+    playARun();
+    EXPECT_FALSE(HasBadge(Well));
+    Press("ClickedOnButton", {"Well"});
+    EXPECT_FALSE(CanPress("ClickedOnUpgrade"));
+
+    Player().isUnlockedBosses = false;
+    Press("ClickedOnButton", {"Tree"});
+    playARun();
+    EXPECT_TRUE(HasBadge(Well));
+    Press("ClickedOnButton", {"Well"});
+    EXPECT_TRUE(CanPress("ClickedOnUpgrade"));
 }
 
 TEST_F(TabsTest, EveryTopicHasATextThatFits) {

@@ -191,6 +191,10 @@ double WellManager::ResetCost() {
     return Balance::EnemyGold(stage, true) * (ResetCostMultiplier * Balance::NumberOfMonstersToUnlock(stage));
 }
 
+bool WellManager::IsBossRunOnOffer() {
+    return IsFull() && !Player().isUnlockedBosses;
+}
+
 void WellManager::ClickedOnReset() {
     if (!Spend(Currencies::Gold, ResetCost())) return;
     FXManager::instance->PlayGeneralSound(GeneralSounds::purchase);

@@ -76,6 +76,8 @@ public:
     void ManageResetButton();
 
     static double ResetCost();
+    // The Well is full, and the boss run that it opens has not been bought.
+    static bool IsBossRunOnOffer();
 
 private:
     void CompleteFill();
