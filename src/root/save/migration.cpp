@@ -12,21 +12,21 @@ constexpr int kArcherLevelCap = 50;
 constexpr double kArcherPercentPerLevel = 10;
 constexpr int kGemLevels = DatabaseManager::MaxNumberOfStatsInGems;
 
-constexpr std::pair<const char*, double> kAutomatorStats[] = {
-    {"Automator_RetryRunCooldown", 100},
-    {"Automator_TreeUpgradeTriesCooldown", 3},
-    {"Automator_AzrarUpgradeTriesCooldown", 3},
-    {"Automator_SkillUpgradeTriesCooldown", 3},
-    {"Automator_CharacterUpgradeTriesCooldown", 3},
-    {"Automator_GemLevelTriesCooldown", 3},
-    {"Automator_AFKDamageMultiplier", 1},
-    {"Automator_AFKGoldMultiplier", 1},
-    {"AllCurrenciesMultiplier", 1},
+// Layout 2 brought these stats, which start where a new player's do; in this order.
+constexpr std::string_view kStatsOfLayout2[] = {
+    "SkillsMoreDamageMultiplier",
+    "ArmoredShinyMainStatMultiplier",
+    "GemStatsMultiplier",
+    "Automator_RetryRunCooldown",
+    "Automator_TreeUpgradeTriesCooldown",
+    "Automator_AzrarUpgradeTriesCooldown",
+    "Automator_SkillUpgradeTriesCooldown",
+    "Automator_CharacterUpgradeTriesCooldown",
+    "Automator_GemLevelTriesCooldown",
+    "Automator_AFKDamageMultiplier",
+    "Automator_AFKGoldMultiplier",
+    "AllCurrenciesMultiplier",
 };
-
-void AddFlat(std::string_view stat, double value) {
-    PlayerStats().ChangeAStat(stat, StatsProperties::Flat, value, true);
-}
 
 void SetHighestStage(playerData& record) {
     record.MonstersLevel_MaxReached = record.MonstersLevel;
@@ -45,7 +45,8 @@ void AddNewEntries(playerData& record) {
 
 void SetGemLevelLimit() {
     if (PlayerStats().NumberOfStatsInGems.Value() > 0) return;
-    AddFlat("NumberOfStatsInGems", PlayerStats().Well_UnlockLevelSixForGems.IsOn() ? 7 : 6);
+    const double levels = PlayerStats().Well_UnlockLevelSixForGems.IsOn() ? 7 : 6;
+    PlayerStats().ChangeAStat("NumberOfStatsInGems", StatsProperties::Flat, levels, true);
 }
 
 // A stat that may not repeat is barred from the levels above the one that holds it, but not from those below.
@@ -84,9 +85,7 @@ void CapArcherLevel(playerData& record) {
 
 void AdjustBaseStats() {
     PlayerStats().ChangeAStat("Archer_DamageMultiplier", StatsProperties::Flat, 1, false);
-    for (const char* factor : {"SkillsMoreDamageMultiplier", "ArmoredShinyMainStatMultiplier", "GemStatsMultiplier"})
-        AddFlat(factor, 1);
-    for (const auto& [stat, value] : kAutomatorStats) AddFlat(stat, value);
+    for (const std::string_view stat : kStatsOfLayout2) PlayerStats().AddBaseValue(stat);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "rules/stats/player_stats_data.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "root/build_settings.h"
 #include "root/helpers/saturating.h"
 #include "root/save/player_data.h"
@@ -128,6 +131,14 @@ void MarkJustUnlocked(std::string_view stat) {
     if (stat == "IsUnlockedEternalRarity") SaturatingAdd(Player().isJustUnlockedEternalItem);
 }
 
+void Give(PlayerStatsData& sheet, const BaseValue& base) {
+    sheet.ChangeAStat(base.stat, StatsProperties::Flat, base.flat, true);
+    if (base.additive != 0) sheet.ChangeAStat(base.stat, StatsProperties::Additive, base.additive, true);
+    if (base.extraOnMobile != 0 && BuildSettings::current.isMobile) {
+        sheet.ChangeAStat(base.stat, StatsProperties::Flat, base.extraOnMobile, true);
+    }
+}
+
 // A better yield of level points also counts for the levels that the player has already.
 void PayBackLevelPoints() {
     if (!Hooks().ChangeCurrency) return;
@@ -149,13 +160,13 @@ void PlayerStatsData::RegisterStats(Registrar& registrar) {
 void PlayerStatsData::InitData() {
     InitList();
     Init();
-    for (const BaseValue& base : kBaseValues) {
-        ChangeAStat(base.stat, StatsProperties::Flat, base.flat, true);
-        if (base.additive != 0) ChangeAStat(base.stat, StatsProperties::Additive, base.additive, true);
-        if (base.extraOnMobile != 0 && BuildSettings::current.isMobile) {
-            ChangeAStat(base.stat, StatsProperties::Flat, base.extraOnMobile, true);
-        }
-    }
+    for (const BaseValue& base : kBaseValues) Give(*this, base);
+}
+
+void PlayerStatsData::AddBaseValue(std::string_view stat) {
+    const auto base = std::ranges::find(kBaseValues, stat, &BaseValue::stat);
+    if (base == std::end(kBaseValues)) throw std::out_of_range("'" + std::string(stat) + "' has no base value");
+    Give(*this, *base);
 }
 
 void PlayerStatsData::ChangeAStat(std::string_view StatFunctionName, StatsProperties SProp, double Value, bool IsAdd) {

@@ -17,6 +17,8 @@ public:
 
     // Gives a new player's base values.
     void InitData();
+    // Gives one stat the base value of a new player, on top of what it holds. Throws for a stat that has none.
+    void AddBaseValue(std::string_view stat);
 
     // Also brings everything that depends on the stat up to date, through RuleHooks.
     void ChangeAStat(std::string_view StatFunctionName, StatsProperties SProp, double Value, bool IsAdd) override;
