@@ -39,7 +39,7 @@ double ExpOfNextLevel() {
 }  // namespace
 
 void PlayerManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     for (const Currencies currency : EnumValues<Currencies>()) {
         OnCurrencyChange.try_emplace(currency);
         PendingRunCurrencyRewards[currency] = 0;

@@ -92,7 +92,7 @@ void RefreshSkull() {
 }  // namespace
 
 void RunManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     IsBossRun = false;
     isJustFinishedTheGame_ = false;
     Hooks().IsBossRun = [] { return instance && instance->IsBossRun; };

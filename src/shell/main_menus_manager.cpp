@@ -21,7 +21,7 @@ void PrepareScreen(UnlockableSystems system) {
 }  // namespace
 
 void MainMenusManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     for (const auto& [system, button] : MenuButtons) ShowHideNotificationInSystem(system, false);
     ShowHideNotificationInAutomator(false);
     CheckButtons();

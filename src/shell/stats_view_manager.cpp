@@ -14,7 +14,7 @@ constexpr float kContentMargin = 50;
 }  // namespace
 
 void StatsViewManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     UpdateStatsView();
 }
 

@@ -18,7 +18,7 @@ constexpr float kOpeningDelay = 0.5f;
 }  // namespace
 
 void TutorialManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     ShowHideTutorialButton->SetActive(false);
     CheckButtons();
 }

@@ -71,7 +71,7 @@ bool Pay(std::optional<double> price) {
 }  // namespace
 
 void GemsManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     PlayerManager::instance->OnCurrencyChange[Currencies::GemCurrency].Subscribe(this,
                                                                                  &GemsManager::ManageAllGemsButtons);
     Hooks().PurchasedResetEffectOfGems = [this](bool isAfter) { PurchasedResetEffectOfGems(isAfter); };

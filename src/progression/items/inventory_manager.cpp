@@ -48,7 +48,7 @@ void FlipAutoSell(bool& isOn, Object* checkmark) {
 }  // namespace
 
 void InventoryManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     Hooks().RarityTextColor = [this](Rarity rarity) { return RarityColors_Text[rarity]; };
     WireInventory();
     WireEquipment();

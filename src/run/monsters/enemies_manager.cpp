@@ -65,7 +65,7 @@ int FieldCapacity() {
 }  // namespace
 
 void EnemiesManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     CacheCorners();
     ListShinySkins();
     Hooks().CurrentlyDebuffedCount = [] { return instance ? instance->CurrentlyDebuffedCount() : 0; };

@@ -83,7 +83,7 @@ void RescaleSlimeExtra(const ShinyInfo& shiny, double from, double to) {
 }  // namespace
 
 void ShinyManager::AwakeMe() {
-    RegisterInstance();
+    if (!RegisterInstance()) return;
     for (const char* name : kShiniesNamedByRules) RequireRecord(DatabaseManager::ShinyDict, "ShinyInfos", name);
     FillHooks();
     WireShinyChildren(*ShinyUIParent, true);
