@@ -2,6 +2,7 @@
 
 #include <linebreak.h>
 
+#include <cwctype>
 #include <string>
 
 #include "engine/text/rich_text.h"
@@ -23,6 +24,16 @@ utf32_t BreaksLike(char32_t code) {
     return kSmallKana.find(code) != kSmallKana.npos ? U'々' : code;
 }
 
+// At a blank between a number and a bracketed multiplier, as in "238 (2x)".
+bool IsBeforeMultiplier(std::u32string_view text, std::size_t blank) {
+    if (blank == 0 || text[blank] != ' ' || !std::iswalnum(static_cast<wint_t>(text[blank - 1]))) return false;
+    std::size_t end = blank + 1;
+    if (end >= text.size() || text[end] != '(') return false;
+    const std::size_t digits = ++end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end > digits && text.substr(end).starts_with(U"x)");
+}
+
 std::string BreakByGeneralRules(std::u32string_view text) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
     std::vector<utf32_t> codes(text.size());
@@ -39,6 +50,7 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
     std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (marks[i] == LINEBREAK_ALLOWBREAK || marks[i] == LINEBREAK_MUSTBREAK) breaks[i] = LineBreak::Allowed;
+        if (IsBeforeMultiplier(text, i)) breaks[i] = LineBreak::Never;
         if (text[i] == '\n') breaks[i] = LineBreak::Forced;
     }
     return breaks;

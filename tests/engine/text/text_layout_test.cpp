@@ -30,6 +30,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("金のショット", 3.2f), "金の|ショッ|ト");
     EXPECT_EQ(Wrapped("골드 획득량", 4.5f), "골드 |획득량");
     EXPECT_EQ(Wrapped("abc", 0.1f), "a|b|c");
+    EXPECT_EQ(Wrapped("<sprite name=Gold>12 <sprite name=Gold>238 (2x)", 7), "$12 |$238 (2x)");
+    EXPECT_EQ(Wrapped("pay 7 (rare)", 4), "pay 7 |(rare)");
+    EXPECT_EQ(Wrapped("pay 7 (12x)", 4), "pay |7 (12x)");
 }
 
 TEST_F(TextLayoutTest, TheLineBreakersEndMarkIsOrdinaryText) {
