@@ -35,6 +35,15 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("pay 7 (12x)", 4), "pay |7 (12x)");
 }
 
+TEST_F(TextLayoutTest, AnIconKeepsANumberAtADistanceButNotAFullStop) {
+    const auto iconAdvance = [](std::string after) {
+        return ShapedText("<sprite name=Gold>" + after, TextStyle{}.font, 20).advances.front();
+    };
+    EXPECT_GT(iconAdvance("5"), iconAdvance("."));
+    for (const char* mark : {",", ":", "!", "。", "，"}) EXPECT_EQ(iconAdvance(mark), iconAdvance(".")) << mark;
+    EXPECT_EQ(iconAdvance(""), iconAdvance("5"));
+}
+
 TEST_F(TextLayoutTest, TheLineBreakersEndMarkIsOrdinaryText) {
     EXPECT_EQ(Wrapped("a\uffffb", 10), "a\uffffb");
 }
