@@ -33,6 +33,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("<sprite name=Gold>12 <sprite name=Gold>238 (2x)", 7), "$12 |$238 (2x)");
     EXPECT_EQ(Wrapped("pay 7 (rare)", 4), "pay 7 |(rare)");
     EXPECT_EQ(Wrapped("pay 7 (12x)", 4), "pay |7 (12x)");
+    EXPECT_EQ(Wrapped("a + 1x Moon", 4.5f), "a + |1x Moon");
+    EXPECT_EQ(Wrapped("a + 7ox Moon", 4.5f), "a + 7ox |Moon");
 }
 
 TEST_F(TextLayoutTest, AnIconKeepsANumberAtADistanceButNotAFullStop) {
