@@ -185,6 +185,26 @@ TEST_F(TreeTest, EveryNodeCanBeDraggedIntoTheWindowAtEveryZoom) {
     EXPECT_LT(Distance(PlaceOf(Root()), opening), 0.01f);
 }
 
+TEST_F(TreeTest, LevelsGrowWhenTheWindowStepsBackAndNeverCoverTheIcons) {
+    const Object& node = *View().GetNodeObject(Root());
+    const auto rectOf = [&](std::string_view part) { return node.Find(part)->WorldRect(); };
+    // The level's height beside the node's.
+    const auto relativeSize = [&] { return rectOf("NodeShape/Level").Size().y / rectOf("NodeShape").Size().y; };
+    const float near = relativeSize();
+
+    game->Point(View().Owner().Parent()->WorldRect().Center());
+    for (const float notch : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 20; ++i) game->Scroll(notch);
+        Wait(0.5);
+        EXPECT_LT(rectOf("NodeShape/Level").max.y, rectOf("NodeIcon").min.y);
+        if (notch < 0) {
+            EXPECT_LT(View().Owner().Scale().x, 0.3f);
+            EXPECT_GT(relativeSize(), 1.5f * near);
+        }
+    }
+    EXPECT_NEAR(relativeSize(), near, 1e-4f);
+}
+
 TEST_F(TreeTest, TheWindowFollowsTheGrowingTreeUntilThePlayerChoosesAView) {
     const Rect window = View().Owner().Parent()->WorldRect();
     const auto comeBack = [&] {

@@ -12,6 +12,7 @@ constexpr float kSpriteHeight = 1.2f;
 constexpr float kGapAfterSprite = 0.16f;
 constexpr float kNarrowestSpace = 0.25f;  // the outlines of two words would close a narrower one
 constexpr char32_t kIdeographicSpace = 0x3000;
+constexpr std::u32string_view kClosingMarks = U".,:;!?)。、，：；！？）";
 
 // Not every typeface has every kind of space.
 char32_t ShownAs(char32_t code) {
@@ -48,8 +49,11 @@ void AddGlyphs(ShapedText& text, std::u32string_view codes, Font font) {
     }
 }
 
-float SpriteAdvance(const RichCharacter& character) {
-    return character.sprite ? InlineSpriteRect(character).max.x + kGapAfterSprite * character.scale : 0;
+// The gap that keeps a number off an icon would read as a blank before a full stop.
+float SpriteAdvance(const RichCharacter& character, char32_t next) {
+    if (!character.sprite) return 0;
+    const bool isClosed = kClosingMarks.find(next) != kClosingMarks.npos;
+    return InlineSpriteRect(character).max.x + (isClosed ? 0 : kGapAfterSprite * character.scale);
 }
 
 }  // namespace
@@ -60,7 +64,8 @@ ShapedText::ShapedText(std::string_view markup, Font font, float labelSize)
     std::ranges::transform(characters, codes.begin(), &RichCharacter::code);
     breaks = FindLineBreaks(codes);
 
-    std::ranges::transform(characters, advances.begin(), SpriteAdvance);
+    for (std::size_t i = 0; i < characters.size(); ++i)
+        advances[i] = SpriteAdvance(characters[i], i + 1 < codes.size() ? codes[i + 1] : 0);
     std::ranges::transform(codes, codes.begin(), ShownAs);
     glyphs.reserve(characters.size());
     AddGlyphs(*this, codes, font);

@@ -13,6 +13,8 @@ REGISTER_COMPONENT(TreeViewport);
 
 namespace {
 
+constexpr std::string_view kLevelPath = "NodeShape/Level";
+
 // Where the nodes are that have a level on sale, the affordable ones first.
 std::vector<Vec2> PlacesOfOpenNodes(const Object& tree) {
     const auto& rules = tree.Require<TreeState>();
@@ -56,6 +58,25 @@ void TreeViewport::LateUpdate() {
     const bool isInSight = Owner().WorldRect().Overlaps(Screen::View());
     if (isInSight && !wasInSight_) FrameOpenNodes();
     wasInSight_ = isInSight;
+    if (isInSight) KeepLevelsLegible();
+}
+
+void TreeViewport::KeepLevelsLegible() {
+    const float zoom = target->Scale().x;
+    if (zoom == levelsZoom_ || zoom <= 0) return;
+    levelsZoom_ = zoom;
+    const float growth = std::clamp(legibleLevelZoom / zoom, 1.0f, std::max(mostLevelGrowth, 1.0f));
+    for (Object* node : target->Require<TreeCreator>().nodesParent->Children()) {
+        Object* level = node->Find(kLevelPath);
+        if (!level) continue;
+        if (levelScale_ <= 0) {
+            levelScale_ = level->Scale().x;
+            levelTop_ = level->LocalPosition().y + 0.5f * level->Size().y * levelScale_;
+        }
+        const float scale = levelScale_ * growth;
+        level->SetScale(scale);
+        level->SetLocalPosition({level->LocalPosition().x, levelTop_ - 0.5f * level->Size().y * scale});
+    }
 }
 
 void TreeViewport::FrameOpenNodes() {

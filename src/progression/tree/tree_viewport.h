@@ -11,6 +11,9 @@ public:
     Vec2 margin{0, 0};          // between the window's edges and the centres of the nodes that it frames
     float minRestingZoom = 1;
     float minRestingZoomOnMobile = 1;  // a finger needs larger nodes
+    // Below this zoom the level under each node grows, by at most mostLevelGrowth, to stay readable.
+    float legibleLevelZoom = 0;
+    float mostLevelGrowth = 1;
 
     void Fields(auto& field) {
         ZoomContent::Fields(field);
@@ -18,6 +21,8 @@ public:
         field("margin", margin);
         field("minRestingZoom", minRestingZoom);
         field("minRestingZoomOnMobile", minRestingZoomOnMobile);
+        field("legibleLevelZoom", legibleLevelZoom);
+        field("mostLevelGrowth", mostLevelGrowth);
     }
 
     void Start() override;
@@ -27,8 +32,12 @@ public:
 
 private:
     void FrameOpenNodes();
+    void KeepLevelsLegible();
 
     Vec2 reach_{0, 0};      // from the tree's centre to its outermost nodes, unzoomed
     Vec2 firstNode_{0, 0};  // likewise from its centre
     bool wasInSight_ = false;
+    float levelsZoom_ = 0;  // the zoom for which the levels were last sized
+    float levelScale_ = 0;  // the template's scale of a level
+    float levelTop_ = 0;    // and the height of its top edge, which stays where it is
 };

@@ -30,6 +30,20 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("金のショット", 3.2f), "金の|ショッ|ト");
     EXPECT_EQ(Wrapped("골드 획득량", 4.5f), "골드 |획득량");
     EXPECT_EQ(Wrapped("abc", 0.1f), "a|b|c");
+    EXPECT_EQ(Wrapped("<sprite name=Gold>12 <sprite name=Gold>238 (2x)", 7), "$12 |$238 (2x)");
+    EXPECT_EQ(Wrapped("pay 7 (rare)", 4), "pay 7 |(rare)");
+    EXPECT_EQ(Wrapped("pay 7 (12x)", 4), "pay |7 (12x)");
+    EXPECT_EQ(Wrapped("a + 1x Moon", 4.5f), "a + |1x Moon");
+    EXPECT_EQ(Wrapped("a + 7ox Moon", 4.5f), "a + 7ox |Moon");
+}
+
+TEST_F(TextLayoutTest, AnIconKeepsANumberAtADistanceButNotAFullStop) {
+    const auto iconAdvance = [](std::string after) {
+        return ShapedText("<sprite name=Gold>" + after, TextStyle{}.font, 20).advances.front();
+    };
+    EXPECT_GT(iconAdvance("5"), iconAdvance("."));
+    for (const char* mark : {",", ":", "!", "。", "，"}) EXPECT_EQ(iconAdvance(mark), iconAdvance(".")) << mark;
+    EXPECT_EQ(iconAdvance(""), iconAdvance("5"));
 }
 
 TEST_F(TextLayoutTest, TheLineBreakersEndMarkIsOrdinaryText) {
