@@ -1,5 +1,6 @@
 #include "run/field/ground_clickable_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/registry.h"
 #include "root/helpers/chance.h"
 #include "root/save/player_data.h"
@@ -22,6 +23,7 @@ constexpr std::string_view kBountyTemplate = "GroundClickablePrefab";
 constexpr int kTriggersWithUpgrade = 3;  // once, and twice more
 constexpr int kNearestToMonster = 90;
 constexpr int kFarthestFromMonster = 130;
+constexpr int kMostDrawsNearMonsters = 100;
 constexpr float kCollectEffectSeconds = 2;
 
 constexpr std::pair<std::string_view, StatsInt PlayerStatsData::*> kKindUpgrades[] = {
@@ -47,11 +49,18 @@ const GroundClickableInfo* GetARandomGroundClickable() {
     return FunctionsNeeded::GetARandomFromDict_Normal(weights);
 }
 
+// Each draw is beside a monster of its own, so that one at the edge of the field cannot keep the bounty off it.
 Vec2 PlaceNearAMonster() {
     const EnemiesManager& enemies = *EnemiesManager::instance;
-    const EnemySelfer* enemy = enemies.GetRandomEnemy();
-    return enemy ? enemies.SamplePointNear(enemy->GroundPosition(), kNearestToMonster, kFarthestFromMonster)
-                 : enemies.SampleRandomPointInTrapezoid(false);
+    for (int draw = 0; draw < kMostDrawsNearMonsters; ++draw) {
+        const EnemySelfer* enemy = enemies.GetRandomEnemy();
+        if (!enemy) break;
+        const Vec2 direction = Normalized(Random::InsideUnitCircle());
+        const auto distance = static_cast<float>(Random::Range(kNearestToMonster, kFarthestFromMonster));
+        const Vec2 point = enemy->GroundPosition() + direction * distance;
+        if (enemies.IsPointInTrapezoid(point)) return point;
+    }
+    return enemies.SampleRandomPointInTrapezoid(false);
 }
 
 Vec2 PlaceAwayFromMonsters() {

@@ -153,6 +153,8 @@ void ProjectileMover::FlyStraight() {
     accPS_->TriggerEffect_ReachedTarget(*line_.ThingToCollideWith);
 }
 
+// The last step is held at the landing, height and all: left to overshoot, the height of a short arc would carry it far
+// below its landing, and one beside a wall through the wall.
 bool ProjectileMover::AdvanceLeap() {
     const float step = leap_.DistanceToTarget > 0 ? Time::kFixedStep / (leap_.DistanceToTarget / mySpeed_) : 1;
     leap_.motionProgress = std::min(leap_.motionProgress + step, 1.0f);

@@ -85,15 +85,19 @@ TEST_F(BountyTest, AProjectileBountyHitsAMonster) {
     EXPECT_EQ(DamageTo(enemy), std::ceil(ValueOf("DamageMultiplier")));
 }
 
-TEST_F(BountyTest, AGroundBountyLandsNearAMonsterOrAnywhereOnAnEmptyField) {
+TEST_F(BountyTest, AGroundBountyLandsNearAMonsterWithRoomAroundItOrElseAnywhere) {
     StartEmptyRun();
-    Offer("Damage_AoE");
-    EXPECT_TRUE(Enemies().IsPointInTrapezoid(Bounties().CurrentClickableGO->Position()));
-    Bounties().DoReset();
+    const auto place = [] {
+        Bounties().DoReset();
+        Offer("Damage_AoE");
+        return Bounties().CurrentClickableGO->Position();
+    };
+    EXPECT_TRUE(Enemies().IsPointInTrapezoid(place()));
+    PlaceDummy({5000, 0});
+    EXPECT_TRUE(Enemies().IsPointInTrapezoid(place()));
 
     const EnemySelfer& enemy = PlaceDummy({300, 0});
-    Offer("Damage_AoE");
-    EXPECT_NEAR(Distance(Bounties().CurrentClickableGO->Position(), enemy.GroundPosition()), 110, 20.01);
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(Distance(place(), enemy.GroundPosition()), 110, 20.01);
     Collect();
     EXPECT_GT(DamageTo(enemy), 0);
 }

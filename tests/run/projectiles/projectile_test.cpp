@@ -254,6 +254,16 @@ TEST_F(ProjectileTest, ALanceStrikesEachMonsterOnceAndCreditsItsTowerWithTheKill
     EXPECT_EQ(DamageTo(survivor), PlayerStats().DamageCalculation("TowerPierce_Projectile", "damage1").DamageAmount);
 }
 
+TEST_F(ProjectileTest, ALanceThatDiedAtTheWallStillStrikesWhoeverWalksIntoItsTail) {
+    const ProjectileSelfer& lance = Shoot("TowerPierce_Projectile", {0, 0}, {1000, 0});
+    WaitUntil([&] { return lance.isDead; });
+    ASSERT_TRUE(lance.Owner().IsActive());
+    EnemySelfer& walker = PlaceDummy({0, 0});
+    walker.Owner().SetPosition(walker.Owner().Position() + lance.Owner().Position() - walker.GetPosition(false, false));
+    game->RunFrames(2);
+    EXPECT_GT(DamageTo(walker), 0);
+}
+
 TEST_F(ProjectileTest, EveryShippedKindHurtsAndNamesItsOwnDefinition) {
     for (const ProjectileInfo* info : DatabaseManager::ProjectileList) {
         if (!info->mainTemplate) continue;
