@@ -30,8 +30,13 @@ std::string CurrencyLine(int goldFactor, int lootFactor) {
     return line;
 }
 
+constexpr std::string_view kTimes = "x\u00a0";
+
+// An entry is never broken, so that a count keeps to the name that it counts; the lines break after the
+// marks between entries.
 void AppendEntry(std::string& line, const std::string& entry) {
-    line += (line.empty() ? "\n" : " + ") + entry;
+    line += line.empty() ? "\n" : "\u00a0+ ";
+    for (const char c : entry) c == ' ' ? line += "\u00a0" : line += c;
 }
 
 std::string ItemLine() {
@@ -40,7 +45,7 @@ std::string ItemLine() {
         const int count = Player().TotalItemsDropped_CurrentRun[rarity];
         if (count <= 0) continue;
         const std::string rarityName = LocalizerManager::GetTranslatedValue(fmt::format("{}_Text", EnumName(rarity)));
-        AppendEntry(line, fmt::format("{}x {} ({})", count, LocalizerManager::GetTranslatedValue("Item_Text"),
+        AppendEntry(line, fmt::format("{}{}{} ({})", count, kTimes, LocalizerManager::GetTranslatedValue("Item_Text"),
                                       MyExtensions::ToColored(rarityName, Hooks().RarityTextColor(rarity))));
     }
     return line;
@@ -52,7 +57,7 @@ std::string ShinyLine() {
         const int count = Player().TotalShinyFound_CurrentRun.GetOr(name, 0);
         if (count <= 0) continue;
         const char* color = ShinyRarityColors[static_cast<int>(DatabaseManager::ShinyDict[name]->Rarity)];
-        AppendEntry(line, fmt::format("<color={}>{}x {}</color>", color, count,
+        AppendEntry(line, fmt::format("<color={}>{}{}{}</color>", color, count, kTimes,
                                       LocalizerManager::GetTranslatedValue(name + "_Name")));
     }
     return line;

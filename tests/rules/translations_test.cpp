@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -37,6 +38,42 @@ bool AreTagsBalanced(const std::string& text) {
         }
     }
     return closers.empty();
+}
+
+bool IsCount(std::string_view text) {
+    return !text.empty() &&
+           (std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '#' || text.ends_with("</color>"));
+}
+
+bool StartsWithCount(std::string_view text) {
+    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '#' ||
+                             text.starts_with("<color"));
+}
+
+// A plain space where a line may break between a count and the sprite of what it counts, on either side.
+bool PartsACountFromItsSprite(std::string_view text) {
+    for (std::size_t sprite = text.find("<sprite"); sprite != std::string_view::npos;
+         sprite = text.find("<sprite", sprite + 1)) {
+        const std::string_view before = text.substr(0, sprite);
+        if (before.ends_with(' ') && IsCount(before.substr(0, before.size() - 1))) return true;
+        const std::string_view after = text.substr(std::min(text.find('>', sprite) + 1, text.size()));
+        if (after.starts_with(' ') && StartsWithCount(after.substr(1))) return true;
+    }
+    return false;
+}
+
+// A word of one letter, followed by a plain space, at which a line may break and leave it hanging.
+bool LeavesAWordOfOneLetter(std::string_view text, const std::set<std::string_view>& words) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ' && words.contains(text.substr(start, i - start))) return true;
+        if (c == ' ' || c == '\n' || c == '>' || c == '(') start = i + 1;
+        for (const std::string_view opening : {"„", "«"}) {
+            if (text.substr(i).starts_with(opening)) start = i + opening.size();
+        }
+    }
+    return false;
 }
 
 bool LooksLikeAKey(std::string_view literal) {
@@ -112,6 +149,25 @@ TEST_F(TranslationsTest, EveryTextIsInEveryLanguageWithTheSamePlaceholdersAndBal
             EXPECT_NE(text, "");
             EXPECT_THAT(MarkupOf(text), testing::UnorderedElementsAreArray(english));
             EXPECT_TRUE(AreTagsBalanced(text));
+        }
+    }
+}
+
+TEST_F(TranslationsTest, NoLineBreakPartsACountFromItsSpriteOrLeavesAOneLetterWordHanging) {
+    const std::map<Languages, std::set<std::string_view>> oneLetterWords{
+        {Languages::Czech, {"k", "s", "v", "z", "o", "u", "a", "i", "K", "S", "V", "Z", "O", "U", "A", "I"}},
+        {Languages::Polish, {"w", "z", "o", "i", "a", "u", "W", "Z", "O", "I", "A", "U"}},
+        {Languages::Russian, {"в", "к", "о", "с", "у", "и", "а", "я", "В", "К", "О", "С", "У", "И", "А", "Я"}},
+        {Languages::Ukrainian, {"в", "к", "з", "с", "у", "о", "і", "й", "а", "В", "К", "З", "С", "У", "О", "І", "А"}},
+    };
+    for (const auto& [key, texts] : LocalizerManager::AllTextData) {
+        for (const Languages language : EnumValues<Languages>()) {
+            SCOPED_TRACE(fmt::format("{} in {}", key, EnumName(language)));
+            const std::string& text = texts[static_cast<int>(language)];
+            EXPECT_FALSE(PartsACountFromItsSprite(text)) << text;
+            if (const auto words = oneLetterWords.find(language); words != oneLetterWords.end()) {
+                EXPECT_FALSE(LeavesAWordOfOneLetter(text, words->second)) << text;
+            }
         }
     }
 }

@@ -76,9 +76,10 @@ TEST_F(RunManagerTest, LootTextListsCurrenciesThenItemsThenShinies) {
     Player().TotalItemsDropped_CurrentRun[Rarity::Normal] = 2;
     Player().TotalShinyFound_CurrentRun["Angel"] = 3;
     EXPECT_THAT(LootText(4, 2),
-                testing::MatchesRegex("<sprite name=Gold>12.3K \\(4x\\)   <sprite name=ClearCurrency>1   "
-                                      "<sprite name=GemCurrency>7 \\(2x\\)<size=80%>\n"
-                                      "2x .*Common.* \\+ 1x .*Epic.*\n<color=#c48b8b>3x .*Angel.*</color>"));
+                testing::MatchesRegex(
+                    "<sprite name=Gold>12.3K \\(4x\\)   <sprite name=ClearCurrency>1   "
+                    "<sprite name=GemCurrency>7 \\(2x\\)<size=80%>\n"
+                    "2x\u00a0.*Common.*\u00a0\\+ 1x\u00a0.*Epic.*\n<color=#c48b8b>3x\u00a0.*Angel.*</color>"));
 }
 
 TEST_F(RunManagerTest, TheHundredthBossFinishesTheGame) {
