@@ -15,11 +15,15 @@ refused() {
     ((status == 1))
 }
 
+# The prefix's name holds what a desktop entry has to escape (CMake itself takes no backslash there).
 installed_game_plays() {
-    cmake --install "$build" --prefix "$scratch/some prefix" >/dev/null
-    grep -F "$scratch/some prefix/bin/tolvrik" "some prefix/share/applications/tolvrik.desktop"
+    local odd='it'\''s "odd" $HOME `x` 100%' escaped='it'\''s \\"odd\\" \\$HOME \\`x\\` 100%%'
+    export prefix=$scratch/$odd
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    desktop-file-validate "$prefix/share/applications/tolvrik.desktop"
+    grep -Fx "Exec=\"$scratch/$escaped/bin/tolvrik\"" "$prefix/share/applications/tolvrik.desktop"
     xvfb-run -a -s '-screen 0 1280x720x24' bash -es <<'END'
-        "some prefix/bin/tolvrik" &
+        "$prefix/bin/tolvrik" &
         xdotool search --sync --onlyvisible --name '^Tolvrik$'
         sleep 1
         kill -TERM $!
