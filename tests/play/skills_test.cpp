@@ -7,6 +7,7 @@
 #include "run/projectiles/projectiles_manager.h"
 #include "run/skills/skill_bars_manager.h"
 #include "run/skills/skills_manager.h"
+#include "shell/settings_manager.h"
 #include "support/battle_test.h"
 
 using namespace ProjectileNames;
@@ -175,6 +176,28 @@ TEST_F(SkillsTest, SlashesStayWithThoseWhoStoodInTheCircle) {
     monsters[2]->Owner().SetPosition({0, 0});
     Wait(1);
     EXPECT_THAT(Hits(kAreaSlash), ElementsAre(3, 3, 0));
+}
+
+// Leaving a run takes its monsters off the field at once, though their objects go only at the frame's end.
+TEST_F(SkillsTest, SlashesStillToComeMissTheMonstersOfAnAbandonedRun) {
+    SetStat("Knight_CallCount", 5);
+    SetStat("ChanceToSpawnMonsterOnDeath", 100);
+    // One of these leaves in the frame before the second slash.
+    for (int frames = 0; frames < 8; ++frames) {
+        SCOPED_TRACE(frames);
+        monsters.clear();
+        LineUp({{0, 0}, {40, 0}});
+        Cast(kAreaSlash);
+        Wait(0.22);
+        ASSERT_THAT(Hits(kAreaSlash), ElementsAre(1, 1));
+        for (EnemySelfer* monster : monsters) monster->myStats.SetCurrentHealth(1);
+        game->RunFrames(frames);
+        const int kills = Kills();
+        SettingsManager::instance->AbandonRun();
+        Wait(1);
+        EXPECT_EQ(Kills(), kills);
+        EXPECT_EQ(Enemies().NumberOfAliveEnemies(), 0);
+    }
 }
 
 TEST_F(SkillsTest, TheRainAlwaysFallsOnItsTargetAndOnNoEmptyGround) {

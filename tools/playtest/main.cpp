@@ -1,9 +1,14 @@
 // tolvrik-playtest: a simulated player plays the game and reports its pacing (docs/content.md).
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/scene/scheduler.h"
+#include "engine/tween/tween.h"
 #include "playtest/simulated_player.h"
 #include "root/save/player_data.h"
 #include "root/save/save_load_manager.h"
@@ -20,8 +25,16 @@ struct Options {
     std::string saves;
     int until = 41;
     double unattendedMinutes = 0;
+    double lookMinutes = 0;
     bool buysAtRandom = false;
 };
+
+double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 void CopySave(const fs::path& fromHome, const fs::path& toHome) {
     const fs::path name = SaveLoadManager::SaveName.substr(1);
@@ -29,7 +42,7 @@ void CopySave(const fs::path& fromHome, const fs::path& toHome) {
     fs::copy_file(fromHome / name, toHome / name, fs::copy_options::overwrite_existing);
 }
 
-void Play(SimulatedPlayer& player, const Options& options, const fs::path& home) {
+void Play(HeadlessGame& game, SimulatedPlayer& player, const Options& options, const fs::path& home) {
     for (int stage = Player().MonstersLevel_MaxReached + 1; stage <= options.until; ++stage) {
         player.PlayUntilStage(stage);
         if (options.saves.empty()) continue;
@@ -37,7 +50,15 @@ void Play(SimulatedPlayer& player, const Options& options, const fs::path& home)
         CopySave(home, fs::path(options.saves) / fmt::format("stage-{}", stage));
     }
     if (options.unattendedMinutes <= 0) return;
-    const int stages = player.WalkAway(options.unattendedMinutes * 60);
+    const int stages = player.WalkAway(options.unattendedMinutes * 60, options.lookMinutes * 60, [&](double seconds) {
+        if (options.lookMinutes <= 0) return;
+        std::cout << fmt::format(
+                         "after {:.0f} min: stage {}, {} runs, {} objects, {} routines, {} tweens, {:.1f} MB "
+                         "resident\n",
+                         seconds / 60, Player().MonstersLevel_MaxReached, Player().TotalRunsPlayed_FullGame,
+                         game.GetScene().ObjectCount(), Scheduler::RoutineCount(), Tween::Count(), ResidentMegabytes())
+                  << std::flush;
+    });
     std::cout << fmt::format("unattended: {} stages in {} min\n", stages, options.unattendedMinutes);
 }
 
@@ -48,7 +69,7 @@ bool Playtest(const Options& options) {
     if (!options.from.empty()) CopySave(options.from, home.Path());
     HeadlessGame game({.home = home.Path(), .data = options.data, .seed = options.seed});
     SimulatedPlayer player(game, options.buysAtRandom ? Buying::Random : Buying::Sensible, options.seed);
-    Log::Guarded([&] { Play(player, options, home.Path()); });
+    Log::Guarded([&] { Play(game, player, options, home.Path()); });
     std::cout << player.GetReport().Text();
     for (const std::string& problem : Log::Problems()) std::cerr << problem << '\n';
     return Log::Problems().empty();
@@ -65,6 +86,8 @@ int main(int argc, char** argv) {
     app.add_option("--saves", options.saves, "Leaves a save for each stage reached in FOLDER/stage-N");
     app.add_option("--until", options.until, "The stage to reach (default: 41, which takes the ending)");
     app.add_option("--unattended", options.unattendedMinutes, "Then leaves the Automator alone for so many minutes");
+    app.add_option("--look", options.lookMinutes,
+                   "While unattended, prints the objects, routines, tweens and resident memory every so many minutes");
     app.add_flag("--random", options.buysAtRandom, "Buys at random");
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "playtest/simulated_player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -47,12 +48,18 @@ void SimulatedPlayer::PlayUntilStage(int stage) {
     while (Player().MonstersLevel_MaxReached < stage) PlayOneRun();
 }
 
-int SimulatedPlayer::WalkAway(double seconds) {
+int SimulatedPlayer::WalkAway(double seconds, double lookSeconds, const std::function<void(double)>& look) {
     OnMonsterHit.Unsubscribe(this);
     const int stageBefore = Player().MonstersLevel_MaxReached;
     StartRun();
     hand_.MoveTo(kWorldView.max);
-    hand_.Pause(seconds);
+    if (lookSeconds <= 0) lookSeconds = seconds;
+    for (double gone = 0; gone < seconds;) {
+        const double step = std::min(lookSeconds, seconds - gone);
+        hand_.Pause(step);
+        gone += step;
+        if (look) look(gone);
+    }
     return Player().MonstersLevel_MaxReached - stageBefore;
 }
 

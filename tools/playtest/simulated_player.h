@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/handle.h"
 #include "playtest/fighter.h"
 #include "playtest/hand.h"
@@ -15,7 +17,8 @@ public:
     // Plays until that stage is open, which for stage 41 takes the ending. Throws if it is stuck on the way.
     void PlayUntilStage(int stage);
     // Starts a run and leaves the rest to the Automator; it does not return to the menu. Answers the stages gained.
-    int WalkAway(double seconds);
+    // Calls `look` after every `lookSeconds` of it, with the seconds gone by.
+    int WalkAway(double seconds, double lookSeconds = 0, const std::function<void(double)>& look = {});
 
     const Report& GetReport() const { return report_; }
 

@@ -98,6 +98,8 @@ void EnemiesManager::EndRun(bool isExitedRun) {
 void EnemiesManager::DeSpawnAllEnemies() {
     for (EnemySelfer* enemy : AliveEnemies_Selfers.Values()) {
         enemy->StopAllRoutines();
+        // Its object goes only at the frame's end: a strike still on its way must find it gone already.
+        enemy->isDead = true;
         enemy->DeathAnimationFinished(true, true);
     }
     AliveEnemies_Selfers.Clear();

@@ -14,13 +14,16 @@ namespace {
 
 const std::string kOld(3000, 'o');
 const std::string kNew(2500, 'n');
+// Not an error number: the write answers that it took nothing, as some do on a full disk.
+constexpr int kTakesNothing = -1;
 
 // Writes a kilobyte at a time, and asks before every call whether it should fail.
 class FaultyFiles : public FileOperations {
 public:
     int Create(const std::string& path) override { return Fails() ? -1 : FileOperations::Create(path); }
     long Write(int file, std::string_view bytes) override {
-        return Fails() ? -1 : FileOperations::Write(file, bytes.substr(0, 1024));
+        if (Fails()) return errno == kTakesNothing ? 0 : -1;
+        return FileOperations::Write(file, bytes.substr(0, 1024));
     }
     int Flush(int) override { return Fails() ? -1 : 0; }
     int Close(int file) override { return FileOperations::Close(file) != 0 || Fails() ? -1 : 0; }
@@ -56,6 +59,11 @@ protected:
         return files.calls;
     }
 
+    // Only the direct write can tear the save, and then the temporary file stands in.
+    bool IsOldOrStoodInFor(bool canRename) const {
+        return FileBytes(path) == kOld || (!canRename && FileBytes(path + ".tmp") == kNew);
+    }
+
     Log::Capture log;
     TemporaryFolder folder;
     const std::string path = folder.Path() + "/tvk.su";
@@ -66,7 +74,7 @@ protected:
 
 TEST_F(RobustWriteTest, AnyOneFailureIsOvercome) {
     for (int failing = CallsOfASave(true) - 1; failing >= 0; --failing) {
-        for (const int error : {ENOSPC, EACCES, EINTR}) {
+        for (const int error : {ENOSPC, EACCES, EINTR, kTakesNothing}) {
             FaultyFiles files;
             files.errorAt = [=](int call) { return call == failing ? error : 0; };
             EXPECT_TRUE(WriteOverOld(files)) << failing;
@@ -80,14 +88,14 @@ TEST_F(RobustWriteTest, AnyOneFailureIsOvercome) {
 TEST_F(RobustWriteTest, ALastingFailureLeavesAWholeSave) {
     for (const bool canRename : {true, false}) {
         for (int first = CallsOfASave(canRename) - 1; first >= 0; --first) {
-            FaultyFiles files;
-            files.canRename = canRename;
-            files.errorAt = [=](int call) { return call >= first ? ENOSPC : 0; };
-            const bool isWritten = WriteOverOld(files);
-            const std::string saved = FileBytes(path);
-            // Only the direct write can tear the save, and then the temporary file stands in.
-            const bool isTemporaryWhole = !canRename && FileBytes(path + ".tmp") == kNew;
-            EXPECT_TRUE(isWritten ? saved == kNew : saved == kOld || isTemporaryWhole) << canRename << " " << first;
+            for (const int error : {ENOSPC, kTakesNothing}) {
+                FaultyFiles files;
+                files.canRename = canRename;
+                files.errorAt = [=](int call) { return call >= first ? error : 0; };
+                const bool isWritten = WriteOverOld(files);
+                EXPECT_TRUE(isWritten ? FileBytes(path) == kNew : IsOldOrStoodInFor(canRename))
+                    << canRename << " " << first << " " << error;
+            }
         }
     }
     EXPECT_TRUE(log.Contains("Atomic save rename failed (IOException)"));
@@ -109,18 +117,21 @@ TEST_F(RobustWriteTest, ASecondAttemptKeepsTheTemporaryFileThatStandsInForATornS
 }
 
 TEST_F(RobustWriteTest, KillingTheProcessAtAnyCallLeavesTheOldOrTheNewSave) {
-    for (int fatal = CallsOfASave(true) - 1; fatal >= 0; --fatal) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FaultyFiles files;
-            files.errorAt = [=](int call) { return call == fatal ? raise(SIGKILL) : 0; };
-            _exit(WriteOverOld(files));
+    for (const bool canRename : {true, false}) {
+        for (int fatal = CallsOfASave(canRename) - 1; fatal >= 0; --fatal) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                FaultyFiles files;
+                files.canRename = canRename;
+                files.errorAt = [=](int call) { return call == fatal ? raise(SIGKILL) : 0; };
+                _exit(WriteOverOld(files));
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFSIGNALED(status));
+            EXPECT_TRUE(FileBytes(path) == kNew || IsOldOrStoodInFor(canRename)) << canRename << " " << fatal;
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status));
-        EXPECT_THAT(FileBytes(path), testing::AnyOf(kOld, kNew)) << fatal;
     }
 }
 
