@@ -64,16 +64,18 @@ struct Renderer::Frame {
     Frame(SDL_Renderer& device, float scale, SpriteCache::Backgrounds backgrounds)
         : pixelsPerUnit(scale), atlas(device), sprites(atlas, scale, backgrounds) {}
 
-    // A pass that finds pictures missing or the atlas full is repeated once that has been put right.
-    void Fill(const Object& root) {
+    // A pass that finds pictures missing or the atlas full is repeated once that has been put right. A sprite that
+    // was shown at another of its sizes is loaded before the next frame.
+    void Fill(const Object& root, bool isExact) {
         sprites.BeginFrame();
+        sprites.AllowStandIns(!isExact);
         ++framesSinceEmptied;
         for (int pass = 1;; ++pass) {
+            if (sprites.HasMissing()) sprites.LoadMissing();
+            if (atlas.HasOverflowed()) MakeRoom();
             list.Begin(Screen::View(), pixelsPerUnit);
             ScenePainter(list, Screen::View()).Paint(root);
-            if (pass == kMostPasses || !(sprites.HasMissing() || atlas.HasOverflowed())) return list.End();
-            sprites.LoadMissing();
-            if (atlas.HasOverflowed()) MakeRoom();
+            if (pass == kMostPasses || !(sprites.HasGaps() || atlas.HasOverflowed())) return list.End();
         }
     }
 
@@ -103,10 +105,14 @@ Renderer::Counts Renderer::Draw(Scene& scene) {
 }
 
 Renderer::Counts Renderer::Build(Scene& scene) {
+    return Build(scene, offscreen_ != nullptr);
+}
+
+Renderer::Counts Renderer::Build(Scene& scene, bool isExact) {
     if (frame_ && frame_->pixelsPerUnit != Screen::PixelsPerUnit()) ReloadTextures();
     const auto backgrounds = offscreen_ ? SpriteCache::Backgrounds::Awaited : SpriteCache::Backgrounds::Drafted;
     if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit(), backgrounds);
-    frame_->Fill(scene.Root());
+    frame_->Fill(scene.Root(), isExact);
     return {static_cast<int>(frame_->list.Vertices().size() / 4), static_cast<int>(frame_->list.Batches().size())};
 }
 
@@ -129,7 +135,8 @@ void Renderer::Submit() {
 }
 
 Bitmap Renderer::Capture(Scene& scene) {
-    Draw(scene);
+    Build(scene, true);
+    Submit();
     Bitmap picture{ToInt(Screen::Size().x), ToInt(Screen::Size().y)};
     picture.pixels.resize(picture.width * picture.height);
     SDL_RenderSetViewport(&device_, nullptr);

@@ -17,7 +17,8 @@ public:
 
     // Without a window or a display, for screenshots and measurements. Fails when there is no graphics driver.
     Renderer();
-    // On a window's device, which must outlive it. A new background is coarse for its first few frames.
+    // On a window's device, which must outlive it. A new background is coarse for its first few frames, and a sprite
+    // for the frame in which it first takes a new size.
     explicit Renderer(SDL_Renderer& device);
     ~Renderer();
 
@@ -38,6 +39,9 @@ public:
 private:
     class Offscreen;
     struct Frame;
+
+    // An exact frame shows every sprite at the size that it asks for, as a picture that is kept must.
+    Counts Build(Scene& scene, bool isExact);
 
     std::unique_ptr<Offscreen> offscreen_;
     SDL_Renderer& device_;

@@ -59,9 +59,19 @@ const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale) {
 const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
     const auto [source, level] = sprite;
     if (source->index >= slots_.size()) slots_.resize(source->index + 1);
-    Slot& slot = slots_[source->index][level];
+    auto& levels = slots_[source->index];
+    Slot& slot = levels[level];
     if (slot.generation == atlas_.Generation()) return &slot.image;
     if (!std::exchange(slot.isMissing, true)) missing_.push_back(sprite);
+    if (areStandInsAllowed_) {
+        for (int step = 1; step < kLevelCount; ++step) {
+            for (const int other : {level + step, level - step}) {
+                if (other >= 0 && other < kLevelCount && levels[other].generation == atlas_.Generation())
+                    return &levels[other].image;
+            }
+        }
+    }
+    hasGaps_ = true;
     return nullptr;
 }
 
@@ -91,6 +101,7 @@ void SpriteCache::LoadMissing() {
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
     missing_.clear();
+    hasGaps_ = false;
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {

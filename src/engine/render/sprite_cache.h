@@ -33,7 +33,13 @@ public:
     const AtlasRegion& Solid();
     const AtlasRegion& Line();
 
+    // A sprite that is wanted at a size which has not been rasterised yet can be shown from one of its other sizes
+    // meanwhile, which spares the frame a second walk of the scene. Pictures that must be exact allow none.
+    void AllowStandIns(bool isAllowed) { areStandInsAllowed_ = isAllowed; }
+    // Whether a sprite has been asked for that is not loaded at that size.
     bool HasMissing() const { return !missing_.empty(); }
+    // Whether a sprite has been asked for that is not loaded at any size that may stand in for it.
+    bool HasGaps() const { return hasGaps_; }
     void LoadMissing();
 
 private:
@@ -66,6 +72,8 @@ private:
     int frame_ = 0;
     std::vector<std::array<Slot, kLevelCount>> slots_;  // by the source's index
     std::vector<SizedSprite> missing_;
+    bool hasGaps_ = false;
+    bool areStandInsAllowed_ = false;
     std::map<SizedSprite, Background> backgrounds_;
     std::optional<SizedSprite> wanted_;  // a background that has only its draft
     SizedSprite comingSprite_;

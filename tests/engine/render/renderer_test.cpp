@@ -14,6 +14,12 @@
 
 namespace {
 
+// Counts the walks of the scene that reach its object.
+struct WalkCounter : Drawable {
+    int walks = 0;
+    void Draw(DrawList&) override { ++walks; }
+};
+
 // Draws at a quarter of the design size.
 class RendererTest : public SceneTest {
 protected:
@@ -148,6 +154,26 @@ TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
     comet.SetActive(false);
     comet.SetActive(true);
     EXPECT_EQ(ColorsAt({{400, 0}, {60, 240}}), "000 000");
+}
+
+// A window's frame shows a sprite that takes a new size from one of its other sizes, and so walks the scene once; the
+// new size is ready for the next frame. A picture that is kept waits for it.
+TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
+    Object& flag = Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
+    const int& walks = flag.Add<WalkCounter>().walks;
+    const Video video(Video::Output::Offscreen);
+    Renderer live(video.Device());
+    const auto walksOfAFrame = [&](auto draw) {
+        const int before = walks;
+        draw();
+        return walks - before;
+    };
+    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 2);  // nothing to stand in
+    flag.SetScale(4);
+    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
+    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
+    flag.SetScale(0.25f);
+    EXPECT_EQ(walksOfAFrame([&] { live.Capture(scene); }), 2);
 }
 
 }  // namespace
