@@ -3,11 +3,19 @@
 #include <filesystem>
 
 #include "engine/core/random.h"
+#include "engine/core/scene_state.h"
 #include "engine/scene/object_file.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+// Every test starts as a new process would, whatever the one before it logged or left behind outside a scene.
+class FreshStateForEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { ResetSceneState(); }
+};
+
+const bool isFreshForEachTest = (testing::UnitTest::GetInstance()->listeners().Append(new FreshStateForEachTest), true);
 
 }  // namespace
 
