@@ -50,7 +50,7 @@ struct ProjectileInfo {
     TemplateRef skill_chainEffectTemplate;
     TemplateRef skill_FireSoundTemplate;
     TemplateRef skill_HitSoundTemplate;
-    float BaseArea_ToDivideOn = 100;  // The radius, in game units, at which the area projectile has scale 1.
+    float BaseArea_ToDivideOn = 100;  // The radius, in world units, at which the area projectile has scale 1.
 
     // For authors, apart from Icon_Large, with which the skills screen shows a special skill.
     SpriteRef Icon_Large;
