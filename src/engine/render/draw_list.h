@@ -93,6 +93,9 @@ private:
     void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
+    // Room for so many more vertices of the current run.
+    Vertex* Extend(SDL_Texture* texture, std::uint32_t count);
+    Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
 
     Atlas& atlas_;
     SpriteCache& sprites_;
