@@ -9,6 +9,7 @@
 #include "engine/platform/video.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
 #include "support/scene_test.h"
 
@@ -140,6 +141,33 @@ TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
         counts = live.Draw(scene);
     }
     EXPECT_EQ(counts.drawCalls, 2);
+}
+
+// A skeleton keeps what it found for the last frame only while the skin, the variant and the keys stay.
+TEST_F(RendererTest, ASkeletonShowsThePictureOfItsSkinAndItsAnimation) {
+    for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
+        WriteData(
+            fmt::format("art/{}.svg", name),
+            fmt::format(
+                R"(<svg width="100" height="100" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100"
+                                 fill="{}"/></svg>)",
+                fill));
+    }
+    WriteData("rigs/face.json", R"({"bones": [{"name": "head"}], "slots": [{"name": "face", "bone": "head"}],
+        "attachments": {"face": ["red"], "grin": ["green"]},
+        "skins": {"Plain": {"attachments": {}}, "Wild": {"attachments": {"face": ["blue"]}}},
+        "animations": {"rest": {"duration": 1}, "smile": {"duration": 1, "slots": {"face": [{"attachment": "grin"}]}}}})");
+    auto& face = Make(R"({"Skeleton": {"rig": "face"}})").Require<Skeleton>();
+    const auto color = [this] { return ColorsAt({{10, 10}}); };
+    EXPECT_EQ(color(), "f00");
+    face.SetSkin("Wild");
+    EXPECT_EQ(color(), "00f");
+    face.SetAnimation("smile", true);
+    EXPECT_EQ(color(), "0f0");
+    face.SetAnimation("rest", true);
+    EXPECT_EQ(color(), "00f");
+    face.SetSkin("Plain");
+    EXPECT_EQ(color(), "f00");
 }
 
 TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
