@@ -110,13 +110,16 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
+    isRunClosed_ = false;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
 }
 
 void DrawList::End() {
-    std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+    });
     sorted_.clear();
     batches_.clear();
     for (const Run& run : runs_) {
@@ -124,6 +127,21 @@ void DrawList::End() {
             batches_.push_back({run.texture, sorted_.size()});
         sorted_.insert(sorted_.end(), vertices_.begin() + run.firstVertex, vertices_.begin() + run.endVertex);
     }
+}
+
+DrawList::Mark DrawList::Here() const {
+    return {runs_.size(), vertexCount_, sprites_.Gaps()};
+}
+
+bool DrawList::HasMetGapsSince(const Mark& mark) const {
+    return sprites_.Gaps() > mark.gaps;
+}
+
+void DrawList::TakeBack(const Mark& mark) {
+    runs_.resize(mark.runs);
+    vertexCount_ = mark.vertices;
+    if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
+    isRunClosed_ = true;
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
@@ -287,8 +305,10 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
 }
 
 inline DrawList::Vertex* DrawList::Extend(SDL_Texture* texture, std::uint32_t count) {
-    if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture)
-        runs_.push_back({depth_, texture, vertexCount_});
+    if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture || isRunClosed_) {
+        runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
+        isRunClosed_ = false;
+    }
     if (vertexCount_ + count > vertices_.size()) vertices_.resize(2 * vertexCount_ + count);
     Vertex* next = &vertices_[vertexCount_];
     runs_.back().endVertex = vertexCount_ += count;

@@ -33,6 +33,16 @@ protected:
             <rect width="120" height="120" fill="#ff0000"/><rect x="20" y="20" width="80" height="80" fill="#00ff00"/></svg>)svg");
     }
 
+    // Squares of 100 units around their origins, named after their colours.
+    void WriteSquares() {
+        for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
+            WriteData(fmt::format("art/{}.svg", name),
+                      fmt::format(R"(<svg width="100" height="100" viewBox="-50 -50 100 100">
+                          <rect x="-50" y="-50" width="100" height="100" fill="{}"/></svg>)",
+                                  fill));
+        }
+    }
+
     // The colours of a fresh frame at these points of the world.
     std::string ColorsAt(std::initializer_list<Vec2> points) {
         const Bitmap picture = renderer.Capture(scene);
@@ -145,14 +155,7 @@ TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
 
 // A skeleton keeps what it found for the last frame only while the skin, the variant and the keys stay.
 TEST_F(RendererTest, ASkeletonShowsThePictureOfItsSkinAndItsAnimation) {
-    for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
-        WriteData(
-            fmt::format("art/{}.svg", name),
-            fmt::format(
-                R"(<svg width="100" height="100" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100"
-                                 fill="{}"/></svg>)",
-                fill));
-    }
+    WriteSquares();
     WriteData("rigs/face.json", R"({"bones": [{"name": "head"}], "slots": [{"name": "face", "bone": "head"}],
         "attachments": {"face": ["red"], "grin": ["green"]},
         "skins": {"Plain": {"attachments": {}}, "Wild": {"attachments": {"face": ["blue"]}}},
@@ -184,8 +187,21 @@ TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
     EXPECT_EQ(ColorsAt({{400, 0}, {60, 240}}), "000 000");
 }
 
-// A window's frame shows a sprite that takes a new size from one of its other sizes, and so walks the scene once; the
-// new size is ready for the next frame. A picture that is kept waits for it.
+// A sprite that has not been loaded yet is drawn again once it has been, in its own place among its equals.
+TEST_F(RendererTest, ASpriteLoadedLateKeepsItsPlaceInTheHierarchy) {
+    WriteSquares();
+    Object& front = Make(R"({"SpriteRenderer": {"sprite": "blue"}})");
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00f");
+    Object& back = Make(R"({"SpriteRenderer": {"sprite": "red"}})");
+    back.SetSiblingIndex(front.SiblingIndex());
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00f");
+    front.SetActive(false);
+    EXPECT_EQ(ColorsAt({{0, 0}}), "f00");
+}
+
+// The scene is walked once in every frame: only what meets a picture that is not loaded yet is drawn again. A window's
+// frame shows a sprite that takes a new size from one of its other sizes, and the new size is ready for the next one.
+// A picture that is kept waits for it.
 TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
     Object& flag = Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
     const int& walks = flag.Add<WalkCounter>().walks;
@@ -196,12 +212,12 @@ TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
         draw();
         return walks - before;
     };
-    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 2);  // nothing to stand in
+    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);  // nothing to stand in
     flag.SetScale(4);
     EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
     EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
     flag.SetScale(0.25f);
-    EXPECT_EQ(walksOfAFrame([&] { live.Capture(scene); }), 2);
+    EXPECT_EQ(walksOfAFrame([&] { live.Capture(scene); }), 1);
 }
 
 }  // namespace
