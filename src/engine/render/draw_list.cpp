@@ -111,15 +111,21 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
+    hasTakenBack_ = false;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
 }
 
 void DrawList::End() {
-    std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
-    });
+    // Runs were added in the order of their drawables, unless one was taken back and drawn later.
+    if (hasTakenBack_) {
+        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+        });
+    } else {
+        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    }
     sorted_.clear();
     batches_.clear();
     for (const Run& run : runs_) {
@@ -142,6 +148,7 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
+    hasTakenBack_ = true;
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
