@@ -311,7 +311,7 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
     }
 }
 
-inline DrawList::Vertex* DrawList::Extend(SDL_Texture* texture, std::uint32_t count) {
+DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t count) {
     if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture || isRunClosed_) {
         runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
         isRunClosed_ = false;

@@ -110,8 +110,16 @@ private:
     void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
-    // Room for so many more vertices of the current run.
-    Vertex* Extend(SDL_Texture* texture, std::uint32_t count);
+    // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
+    Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
+        const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
+                           !isRunClosed_ && vertexCount_ + count <= vertices_.size();
+        if (!joins) return ExtendApart(texture, count);
+        Vertex* next = &vertices_[vertexCount_];
+        runs_.back().endVertex = vertexCount_ += count;
+        return next;
+    }
+    Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
     Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
 
     Atlas& atlas_;
