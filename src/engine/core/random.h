@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -19,6 +20,31 @@ private:
 
     std::uint64_t state_;
 };
+
+// Inline, because particles draw several numbers each in every frame.
+
+// SplitMix64.
+inline std::uint64_t RandomGenerator::Next() {
+    std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
+    bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
+    return bits ^ bits >> 31;
+}
+
+inline float RandomGenerator::Value() {
+    constexpr float kLargest = (1 << 24) - 1;
+    return static_cast<float>(Next() >> 40) / kLargest;
+}
+
+inline float RandomGenerator::Range(float min, float max) {
+    return std::clamp(Lerp(min, max, Value()), std::min(min, max), std::max(min, max));
+}
+
+inline int RandomGenerator::Range(int min, int max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
+}
 
 // The game's two sources of chance. Rules draw through the functions; whatever only shows or sounds draws from
 // Looks(), so that a game plays the same from one seed whether or not it is drawn.

@@ -110,13 +110,22 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
+    isRunClosed_ = false;
+    hasTakenBack_ = false;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
 }
 
 void DrawList::End() {
-    std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    // Runs were added in the order of their drawables, unless one was taken back and drawn later.
+    if (hasTakenBack_) {
+        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+        });
+    } else {
+        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
+    }
     sorted_.clear();
     batches_.clear();
     for (const Run& run : runs_) {
@@ -124,6 +133,22 @@ void DrawList::End() {
             batches_.push_back({run.texture, sorted_.size()});
         sorted_.insert(sorted_.end(), vertices_.begin() + run.firstVertex, vertices_.begin() + run.endVertex);
     }
+}
+
+DrawList::Mark DrawList::Here() const {
+    return {runs_.size(), vertexCount_, sprites_.Gaps()};
+}
+
+bool DrawList::HasMetGapsSince(const Mark& mark) const {
+    return sprites_.Gaps() > mark.gaps;
+}
+
+void DrawList::TakeBack(const Mark& mark) {
+    runs_.resize(mark.runs);
+    vertexCount_ = mark.vertices;
+    if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
+    isRunClosed_ = true;
+    hasTakenBack_ = true;
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
@@ -224,14 +249,30 @@ void DrawList::AddPatch(const SpriteImage& image, const Rect& source, const Affi
     AddRect(region, toWorld, isWhole ? target : PieceOf(target, FractionsOf(source, held)), tint);
 }
 
+// The commonest quad of all, so it goes straight into the list when it needs no clipping.
 void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
     const Vec2 corner = toWorld.Point(rect.min);
     const Vec2 across = toWorld.xAxis * (rect.max.x - rect.min.x);
     const Vec2 up = toWorld.yAxis * (rect.max.y - rect.min.y);
-    AddWorldQuad(region.texture, {{{corner, tint, region.bottomLeft},
-                                   {corner + across, tint, {region.topRight.x, region.bottomLeft.y}},
-                                   {corner + across + up, tint, region.topRight},
-                                   {corner + up, tint, {region.bottomLeft.x, region.topRight.y}}}});
+    const Vec2 right = corner + across;
+    const Vec2 far = right + up;
+    const Vec2 top = corner + up;
+    const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
+                      glm::max(glm::max(corner, right), glm::max(far, top))};
+    if (!region.texture || !IsVisible(bounds)) return;
+    const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
+    const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
+    if (isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max))) {
+        return AddClipped(region.texture, {{{corner, tint, region.bottomLeft},
+                                            {right, tint, uvRight},
+                                            {far, tint, region.topRight},
+                                            {top, tint, uvTop}}});
+    }
+    Vertex* next = Extend(region.texture, 4);
+    next[0] = InPixels(corner, tint, region.bottomLeft);
+    next[1] = InPixels(right, tint, uvRight);
+    next[2] = InPixels(far, tint, region.topRight);
+    next[3] = InPixels(top, tint, uvTop);
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.
@@ -270,14 +311,22 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
     }
 }
 
-inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
-    if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture)
-        runs_.push_back({depth_, texture, vertexCount_});
-    if (vertexCount_ + quad.size() > vertices_.size()) vertices_.resize(2 * vertexCount_ + quad.size());
-    const float left = view_.min.x, top = view_.max.y, scale = pixelsPerUnit_;
-    Vertex* next = &vertices_[vertexCount_];
-    runs_.back().endVertex = vertexCount_ += quad.size();
-    for (const Vertex& corner : quad) {
-        *next++ = {{(corner.position.x - left) * scale, (top - corner.position.y) * scale}, corner.color, corner.uv};
+DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t count) {
+    if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture || isRunClosed_) {
+        runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
+        isRunClosed_ = false;
     }
+    if (vertexCount_ + count > vertices_.size()) vertices_.resize(2 * vertexCount_ + count);
+    Vertex* next = &vertices_[vertexCount_];
+    runs_.back().endVertex = vertexCount_ += count;
+    return next;
+}
+
+inline DrawList::Vertex DrawList::InPixels(Vec2 position, Pixel color, Vec2 uv) const {
+    return {{(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_}, color, uv};
+}
+
+inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
+    Vertex* next = Extend(texture, quad.size());
+    for (const Vertex& corner : quad) *next++ = InPixels(corner.position, corner.color, corner.uv);
 }

@@ -64,8 +64,24 @@ public:
 
     void Begin(const Rect& view, float pixelsPerUnit);
     void SetInherited(const Color& tint, const Rect& clip);
-    // Of what is added next. Higher is in front, and among equals, later.
-    void SetDepth(std::uint64_t depth) { depth_ = depth; }
+    // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the
+    // drawable's number in the order of the walk.
+    void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
+        depth_ = depth;
+        sequence_ = sequence;
+    }
+    // What has been added so far, so that a drawable which met a picture that is not loaded yet can be taken back
+    // and drawn again once it has been.
+    struct Mark {
+        std::size_t runs;
+        std::uint32_t vertices;
+        int gaps;
+    };
+    Mark Here() const;
+    bool HasMetGapsSince(const Mark& mark) const;
+    void TakeBack(const Mark& mark);
+    // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
+    void StartApart() { isRunClosed_ = true; }
     // Puts the vertices in order from back to front, and in batches.
     void End();
     std::span<const Vertex> Vertices() const { return sorted_; }
@@ -80,6 +96,7 @@ private:
         SDL_Texture* texture;
         std::uint32_t firstVertex;
         std::uint32_t endVertex;
+        std::uint32_t sequence;  // of the drawable that began it
     };
 
     Pixel Tint(Color color, Blend blend) const;
@@ -93,6 +110,17 @@ private:
     void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
+    // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
+    Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
+        const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
+                           !isRunClosed_ && vertexCount_ + count <= vertices_.size();
+        if (!joins) return ExtendApart(texture, count);
+        Vertex* next = &vertices_[vertexCount_];
+        runs_.back().endVertex = vertexCount_ += count;
+        return next;
+    }
+    Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
+    Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
 
     Atlas& atlas_;
     SpriteCache& sprites_;
@@ -104,6 +132,9 @@ private:
     Rect view_;
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
+    std::uint32_t sequence_ = 0;
+    bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
+    bool hasTakenBack_ = false;
     Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view

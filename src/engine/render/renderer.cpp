@@ -64,8 +64,9 @@ struct Renderer::Frame {
     Frame(SDL_Renderer& device, float scale, SpriteCache::Backgrounds backgrounds)
         : pixelsPerUnit(scale), atlas(device), sprites(atlas, scale, backgrounds) {}
 
-    // A pass that finds pictures missing or the atlas full is repeated once that has been put right. A sprite that
-    // was shown at another of its sizes is loaded before the next frame.
+    // The drawables that find pictures missing are drawn again once those have been loaded. A pass that finds the
+    // atlas full is repeated once that has been put right. A sprite that was shown at another of its sizes is loaded
+    // before the next frame.
     void Fill(const Object& root, bool isExact) {
         sprites.BeginFrame();
         sprites.AllowStandIns(!isExact);
@@ -74,7 +75,12 @@ struct Renderer::Frame {
             if (sprites.HasMissing()) sprites.LoadMissing();
             if (atlas.HasOverflowed()) MakeRoom();
             list.Begin(Screen::View(), pixelsPerUnit);
-            ScenePainter(list, Screen::View()).Paint(root);
+            ScenePainter painter(list, Screen::View());
+            painter.Paint(root);
+            if (sprites.HasGaps() && !atlas.HasOverflowed()) {
+                sprites.LoadMissing();
+                if (!atlas.HasOverflowed()) painter.Redraw();
+            }
             if (pass == kMostPasses || !(sprites.HasGaps() || atlas.HasOverflowed())) return list.End();
         }
     }

@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_list.h"
@@ -94,10 +96,30 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
 
 void ScenePainter::DrawOwn(const Inherited& inherited) {
     for (Drawable* drawable : own_) {
-        list_.SetInherited(inherited.tint, inherited.clip);
-        list_.SetDepth(inherited.canvasDepth ? inherited.canvasDepth : DepthOf(drawable->layer, drawable->order));
-        Log::Guarded([&] { drawable->Draw(list_); });
+        const std::uint64_t depth =
+            inherited.canvasDepth ? inherited.canvasDepth : DepthOf(drawable->layer, drawable->order);
+        const DrawList::Mark mark = list_.Here();
+        Draw(*drawable, inherited.tint, inherited.clip, depth, sequence_);
+        if (list_.HasMetGapsSince(mark)) {
+            list_.TakeBack(mark);
+            retries_.push_back({drawable, inherited.tint, inherited.clip, depth, sequence_});
+        }
+        ++sequence_;
     }
+}
+
+void ScenePainter::Redraw() {
+    for (const Retry& retry : std::exchange(retries_, {})) {
+        list_.StartApart();
+        Draw(*retry.drawable, retry.tint, retry.clip, retry.depth, retry.sequence);
+    }
+}
+
+void ScenePainter::Draw(Drawable& drawable, const Color& tint, const Rect& clip, std::uint64_t depth,
+                        std::uint32_t sequence) {
+    list_.SetInherited(tint, clip);
+    list_.SetDepth(depth, sequence);
+    Log::Guarded([&] { drawable.Draw(list_); });
 }
 
 // Sorts by layer, then by order, then by place in the hierarchy.

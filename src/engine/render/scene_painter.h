@@ -13,6 +13,8 @@ public:
     ScenePainter(DrawList& list, const Rect& view) : list_(list), view_(view) {}
 
     void Paint(const Object& root) { Visit(root, {kWhite, view_}); }
+    // Draws again, in their places, the drawables that met pictures which were not loaded yet.
+    void Redraw();
 
 private:
     struct Inherited {
@@ -25,9 +27,20 @@ private:
     void DrawOwn(const Inherited& inherited);
     std::uint64_t DepthOf(DrawLayer layer, int order) const;
     std::uint64_t DepthOfNewCanvas(DrawLayer layer, int order);
+    void Draw(Drawable& drawable, const Color& tint, const Rect& clip, std::uint64_t depth, std::uint32_t sequence);
+
+    struct Retry {
+        Drawable* drawable;
+        Color tint;
+        Rect clip;
+        std::uint64_t depth;
+        std::uint32_t sequence;
+    };
 
     DrawList& list_;
     Rect view_;
     std::uint32_t place_ = 0;     // in the hierarchy, as far as it matters: before, in or after each canvas
     std::vector<Drawable*> own_;  // of the object being visited
+    std::uint32_t sequence_ = 0;  // of the next drawable
+    std::vector<Retry> retries_;
 };

@@ -71,7 +71,7 @@ const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
             }
         }
     }
-    hasGaps_ = true;
+    ++gaps_;
     return nullptr;
 }
 
@@ -101,7 +101,7 @@ void SpriteCache::LoadMissing() {
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
     missing_.clear();
-    hasGaps_ = false;
+    gaps_ = 0;
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {

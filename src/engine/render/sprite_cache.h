@@ -39,7 +39,9 @@ public:
     // Whether a sprite has been asked for that is not loaded at that size.
     bool HasMissing() const { return !missing_.empty(); }
     // Whether a sprite has been asked for that is not loaded at any size that may stand in for it.
-    bool HasGaps() const { return hasGaps_; }
+    bool HasGaps() const { return gaps_ > 0; }
+    // How many times that has happened since the last load.
+    int Gaps() const { return gaps_; }
     void LoadMissing();
 
 private:
@@ -72,7 +74,7 @@ private:
     int frame_ = 0;
     std::vector<std::array<Slot, kLevelCount>> slots_;  // by the source's index
     std::vector<SizedSprite> missing_;
-    bool hasGaps_ = false;
+    int gaps_ = 0;
     bool areStandInsAllowed_ = false;
     std::map<SizedSprite, Background> backgrounds_;
     std::optional<SizedSprite> wanted_;  // a background that has only its draft

@@ -93,12 +93,29 @@ bool Skeleton::RaiseNextCue() {
 
 const std::vector<Affine>& Skeleton::Pose() {
     pose_.resize(Bones().size());
-    for (std::size_t i = 0; i < pose_.size(); ++i) pose_[i] = PoseOf(rig->bones[i], bones_[i].position);
+    Refresh();
+    for (std::size_t i = 0; i < pose_.size(); ++i) pose_[i] = PoseOf(i, bones_[i].position);
     return pose_;
 }
 
-Affine Skeleton::PoseOf(const RigBone& bone, Vec2 position) const {
-    const std::vector<BoneKey>* keys = animation_ ? FindNamed(animation_->bones, bone.name) : nullptr;
+const Skeleton::Lookups& Skeleton::Refresh() {
+    if (lookups_.rig == rig && lookups_.animation == animation_) return lookups_;
+    if (lookups_.rig != rig) lookups_.pictures.assign(rig ? rig->slots.size() : 0, {});
+    lookups_.rig = rig;
+    lookups_.animation = animation_;
+    lookups_.boneKeys.clear();
+    lookups_.slotKeys.clear();
+    if (!rig) return lookups_;
+    for (const RigBone& bone : rig->bones)
+        lookups_.boneKeys.push_back(animation_ ? FindNamed(animation_->bones, bone.name) : nullptr);
+    for (const RigSlot& slot : rig->slots)
+        lookups_.slotKeys.push_back(animation_ ? FindNamed(animation_->slots, slot.name) : nullptr);
+    return lookups_;
+}
+
+Affine Skeleton::PoseOf(std::size_t boneIndex, Vec2 position) const {
+    const RigBone& bone = rig->bones[boneIndex];
+    const std::vector<BoneKey>* keys = lookups_.boneKeys[boneIndex];
     const BoneKey key = keys ? Sample(*keys, time_) : BoneKey();
     const Affine parent = bone.parentIndex < 0 ? Affine() : pose_[bone.parentIndex];
     const float aim = bone.targetIndex < 0 ? 0 : AimOf(bone, position, parent);
@@ -116,17 +133,28 @@ void Skeleton::Draw(DrawList& list) {
     const Affine toWorld = Owner().DrawTransform();
     if (!rig || toWorld.IsCollapsed()) return;
     const std::vector<Affine>& pose = Pose();
-    for (const RigSlot& slot : rig->slots) DrawSlot(list, slot, toWorld * pose[slot.boneIndex]);
+    for (std::size_t i = 0; i < rig->slots.size(); ++i) DrawSlot(list, i, toWorld * pose[rig->slots[i].boneIndex]);
 }
 
-void Skeleton::DrawSlot(DrawList& list, const RigSlot& slot, const Affine& toWorld) const {
-    const std::vector<SlotKey>* keys = animation_ ? FindNamed(animation_->slots, slot.name) : nullptr;
+// The names that a slot shows are the rig's own texts, so the same text at the same place is the same attachment.
+SpriteRef Skeleton::PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment) {
+    Lookups::Picture& last = lookups_.pictures[slotIndex];
+    if (last.attachment != attachment.data() || last.length != attachment.size() || last.skin != skin ||
+        last.variant != variant_) {
+        last = {attachment.data(), attachment.size(), skin, variant_, rig->Picture(skin, attachment, variant_)};
+    }
+    return last.sprite;
+}
+
+void Skeleton::DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld) {
+    const RigSlot& slot = rig->slots[slotIndex];
+    const std::vector<SlotKey>* keys = lookups_.slotKeys[slotIndex];
     if (!keys && slot.isKeyedOnly) return;
     const SlotLook look = keys ? Sample(*keys, time_) : SlotLook();
 
     const RigSkin* skin = skin_ || rig->skins.empty() ? skin_ : &rig->skins.begin()->second;
     const SpriteRef picture =
-        rig->Picture(skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment, variant_);
+        PictureOf(slotIndex, skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment);
     if (!picture || look.color.a <= 0) return;
 
     const bool isTinted = slot.isTinted && skin && !skin->tint.empty();

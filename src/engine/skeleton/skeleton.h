@@ -7,13 +7,16 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
 
+struct BoneKey;
 struct DataValue;
 struct Rig;
 struct RigAnimation;
 struct RigBone;
 struct RigSkin;
 struct RigSlot;
+struct SlotKey;
 
 // Written in data as the rig's name.
 void ReadData(DataValue data, const Rig*& rig);
@@ -63,10 +66,29 @@ private:
     // Raises the next event or completion that is due; false when there is none.
     bool RaiseNextCue();
 
+    // What drawing needs of the rig and the animation, looked up by name once rather than in every frame.
+    struct Lookups {
+        const Rig* rig = nullptr;
+        const RigAnimation* animation = nullptr;
+        std::vector<const std::vector<BoneKey>*> boneKeys;  // by bone; null for one without keys
+        std::vector<const std::vector<SlotKey>*> slotKeys;  // by slot
+        // By slot: the picture last shown, and the attachment, skin and variant that it was found for.
+        struct Picture {
+            const char* attachment = nullptr;
+            std::size_t length = 0;
+            const RigSkin* skin = nullptr;
+            std::size_t variant = 0;
+            SpriteRef sprite;
+        };
+        std::vector<Picture> pictures;
+    };
+
     std::vector<Bone>& Bones();
-    Affine PoseOf(const RigBone& bone, Vec2 position) const;
+    const Lookups& Refresh();
+    Affine PoseOf(std::size_t boneIndex, Vec2 position) const;
     float AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const;
-    void DrawSlot(DrawList& list, const RigSlot& slot, const Affine& toWorld) const;
+    SpriteRef PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment);
+    void DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld);
 
     const RigAnimation* animation_ = nullptr;
     float time_ = 0;
@@ -80,4 +102,5 @@ private:
 
     std::vector<Bone> bones_;
     std::vector<Affine> pose_;
+    Lookups lookups_;
 };

@@ -9,6 +9,7 @@
 #include "engine/platform/video.h"
 #include "engine/render/canvas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
 #include "support/scene_test.h"
 
@@ -30,6 +31,16 @@ protected:
             <g id="right"><rect x="0" y="-100" width="100" height="50" fill="#0000ff"/></g></g></svg>)svg");
         WriteData("art/frame.svg", R"svg(<svg width="120" height="120" viewBox="0 0 120 120" data-slice="40 40 40 40">
             <rect width="120" height="120" fill="#ff0000"/><rect x="20" y="20" width="80" height="80" fill="#00ff00"/></svg>)svg");
+    }
+
+    // Squares of 100 units around their origins, named after their colours.
+    void WriteSquares() {
+        for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
+            WriteData(fmt::format("art/{}.svg", name),
+                      fmt::format(R"(<svg width="100" height="100" viewBox="-50 -50 100 100">
+                          <rect x="-50" y="-50" width="100" height="100" fill="{}"/></svg>)",
+                                  fill));
+        }
     }
 
     // The colours of a fresh frame at these points of the world.
@@ -142,6 +153,26 @@ TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
     EXPECT_EQ(counts.drawCalls, 2);
 }
 
+// A skeleton keeps what it found for the last frame only while the skin, the variant and the keys stay.
+TEST_F(RendererTest, ASkeletonShowsThePictureOfItsSkinAndItsAnimation) {
+    WriteSquares();
+    WriteData("rigs/face.json", R"({"bones": [{"name": "head"}], "slots": [{"name": "face", "bone": "head"}],
+        "attachments": {"face": ["red"], "grin": ["green"]},
+        "skins": {"Plain": {"attachments": {}}, "Wild": {"attachments": {"face": ["blue"]}}},
+        "animations": {"rest": {"duration": 1}, "smile": {"duration": 1, "slots": {"face": [{"attachment": "grin"}]}}}})");
+    auto& face = Make(R"({"Skeleton": {"rig": "face"}})").Require<Skeleton>();
+    const auto color = [this] { return ColorsAt({{10, 10}}); };
+    EXPECT_EQ(color(), "f00");
+    face.SetSkin("Wild");
+    EXPECT_EQ(color(), "00f");
+    face.SetAnimation("smile", true);
+    EXPECT_EQ(color(), "0f0");
+    face.SetAnimation("rest", true);
+    EXPECT_EQ(color(), "00f");
+    face.SetSkin("Plain");
+    EXPECT_EQ(color(), "f00");
+}
+
 TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
     Object& comet = Make(R"({"TrailRenderer": {"time": 0.5, "width": 40, "color": "#0000ff"},
         "ParticleSystem": {"sprite": "frame", "burst": 1, "lifetime": 2, "worldSpace": true, "speed": 300,
@@ -156,8 +187,21 @@ TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
     EXPECT_EQ(ColorsAt({{400, 0}, {60, 240}}), "000 000");
 }
 
-// A window's frame shows a sprite that takes a new size from one of its other sizes, and so walks the scene once; the
-// new size is ready for the next frame. A picture that is kept waits for it.
+// A sprite that has not been loaded yet is drawn again once it has been, in its own place among its equals.
+TEST_F(RendererTest, ASpriteLoadedLateKeepsItsPlaceInTheHierarchy) {
+    WriteSquares();
+    Object& front = Make(R"({"SpriteRenderer": {"sprite": "blue"}})");
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00f");
+    Object& back = Make(R"({"SpriteRenderer": {"sprite": "red"}})");
+    back.SetSiblingIndex(front.SiblingIndex());
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00f");
+    front.SetActive(false);
+    EXPECT_EQ(ColorsAt({{0, 0}}), "f00");
+}
+
+// The scene is walked once in every frame: only what meets a picture that is not loaded yet is drawn again. A window's
+// frame shows a sprite that takes a new size from one of its other sizes, and the new size is ready for the next one.
+// A picture that is kept waits for it.
 TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
     Object& flag = Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
     const int& walks = flag.Add<WalkCounter>().walks;
@@ -168,12 +212,12 @@ TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
         draw();
         return walks - before;
     };
-    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 2);  // nothing to stand in
+    EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);  // nothing to stand in
     flag.SetScale(4);
     EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
     EXPECT_EQ(walksOfAFrame([&] { live.Draw(scene); }), 1);
     flag.SetScale(0.25f);
-    EXPECT_EQ(walksOfAFrame([&] { live.Capture(scene); }), 2);
+    EXPECT_EQ(walksOfAFrame([&] { live.Capture(scene); }), 1);
 }
 
 }  // namespace
