@@ -6,7 +6,8 @@ namespace {
 
 // In bytes.
 constexpr int kLargestKeptBlock = 1 << 20;
-constexpr int kSpareRoom = 4 << 20;
+// Enough for a save. Each of the heap's arenas keeps this much free, and the rasterising threads add several.
+constexpr int kSpareRoom = 1 << 20;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/atlas.h"
 
@@ -63,6 +64,16 @@ Video::Video(Output output)
       window_(CreateHiddenWindow(output), SDL_DestroyWindow),
       device_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
     if (!device_) FailOnSdlError("no graphics driver");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device_.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+// A window that no screen shows, as with the offscreen driver, swaps nothing that would send the frame on: the driver
+// would keep queueing frames and what they draw with until its queue filled up, tens of megabytes with a software one.
+void Video::Present() const {
+    SDL_RenderPresent(device_.get());
+    if (flush_) flush_();
 }
 
 SdlPointer<SDL_Surface> ToSurface(const Bitmap& bitmap) {

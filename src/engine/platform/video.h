@@ -23,6 +23,9 @@ public:
     SDL_Window& NativeWindow() const { return *window_; }
     SDL_Renderer& Device() const { return *device_; }
 
+    // Shows what has been drawn, and hands it to the graphics driver at once.
+    void Present() const;
+
 private:
     struct System {
         explicit System(Output output);
@@ -32,6 +35,7 @@ private:
     System system_;
     SdlPointer<SDL_Window> window_;
     SdlPointer<SDL_Renderer> device_;
+    void (*flush_)() = nullptr;  // the driver's own, where it has one
 };
 
 // A copy with straight alpha.

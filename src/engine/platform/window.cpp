@@ -96,7 +96,7 @@ private:
 
     void Present(Scene& scene) {
         renderer_.Draw(scene);
-        SDL_RenderPresent(&video_.Device());
+        video_.Present();
         if (!std::exchange(hasPresented_, true)) AnnounceIfAsked();
     }
 
