@@ -259,10 +259,11 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
     const Vec2 top = corner + up;
     const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
                       glm::max(glm::max(corner, right), glm::max(far, top))};
-    if (!region.texture || !IsVisible(bounds)) return;
+    const Placing placing = PlacingOf(region.texture, bounds);
+    if (placing == Placing::Hidden) return;
     const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
     const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
-    if (isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max))) {
+    if (placing == Placing::Clipped) {
         return AddClipped(region.texture, {{{corner, tint, region.bottomLeft},
                                             {right, tint, uvRight},
                                             {far, tint, region.topRight},
@@ -296,9 +297,15 @@ inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
         bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
         bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
     }
-    if (!texture || !IsVisible(bounds)) return;
-    if (isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max))) return AddClipped(texture, quad);
-    Append(texture, quad);
+    const Placing placing = PlacingOf(texture, bounds);
+    if (placing == Placing::Clipped) return AddClipped(texture, quad);
+    if (placing == Placing::Whole) Append(texture, quad);
+}
+
+DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
+    if (!texture || !IsVisible(bounds)) return Placing::Hidden;
+    const bool isCut = isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max));
+    return isCut ? Placing::Clipped : Placing::Whole;
 }
 
 void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {

@@ -108,6 +108,9 @@ private:
                    Pixel tint);
     // These take positions in the world.
     void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
+    // Whether a quad with these bounds is left out, cut by the clip, or added as it is.
+    enum class Placing { Hidden, Clipped, Whole };
+    Placing PlacingOf(const SDL_Texture* texture, const Rect& bounds) const;
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
