@@ -39,6 +39,12 @@ public:
                          Blend blend = Blend::Normal);
     void AddQuad(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Color color,
                  Blend blend = Blend::Normal);
+    // With a colour from `Tint`, for a drawable that adds many quads of one colour.
+    void AddQuad(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+        AddRect(region, toWorld, rect, tint);
+    }
+    // The colour as it is drawn: with the inherited tint, premultiplied, and without alpha when it is added.
+    Pixel Tint(Color color, Blend blend = Blend::Normal) const;
     // The sprite is stretched along the ribbon, its left edge at the first point. An empty one is a smooth-edged line.
     void AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend = Blend::Normal);
 
@@ -99,7 +105,6 @@ private:
         std::uint32_t sequence;  // of the drawable that began it
     };
 
-    Pixel Tint(Color color, Blend blend) const;
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
