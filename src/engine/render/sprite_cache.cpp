@@ -1,5 +1,8 @@
 #include "engine/render/sprite_cache.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -96,7 +99,11 @@ void SpriteCache::LoadMissing() {
     std::vector<RasterRequest> requests;
     for (const SizedSprite& sprite : missing_) requests.push_back(RequestFor(sprite));
     const std::vector<Raster> rasters = Rasterize(requests);
-    for (std::size_t i = 0; i < missing_.size(); ++i) {
+    // The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
+    std::vector<std::size_t> order(missing_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return rasters[i].bitmap.height; });
+    for (const std::size_t i : order) {
         const auto [source, level] = missing_[i];
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
