@@ -8,7 +8,9 @@
 namespace {
 
 constexpr int kPageWidth = 4096;
-constexpr int kFirstPageHeight = 2048;
+// The menu's first screen fits in the first page; the next that needs more grows it to the usual height at once.
+constexpr int kFirstPageHeight = 1024;
+constexpr int kUsualPageHeight = 2048;
 constexpr int kTallestPage = 8192;
 constexpr int kBorder = 1;
 constexpr int kColumnWidth = 8;
@@ -80,6 +82,10 @@ void Atlas::Clear() {
     filled_.assign(width_ / kColumnWidth, 0);
     generation_ = ++lastGeneration;
     hasOverflowed_ = false;
+}
+
+bool Atlas::HasUsualSize() const {
+    return height_ >= std::min(kUsualPageHeight, LargestTextureSide(device_));
 }
 
 void Atlas::Grow() {

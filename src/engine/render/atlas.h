@@ -57,6 +57,8 @@ public:
     int Generation() const { return generation_; }
 
     bool HasOverflowed() const { return hasOverflowed_; }
+    // A texture of the driver's is the whole of its size in memory, so the page starts smaller than it usually is.
+    bool HasUsualSize() const;
     void Clear();
     // Clears, and makes more room if the graphics card has any.
     void Grow();

@@ -85,8 +85,10 @@ struct Renderer::Frame {
         }
     }
 
-    // Everything is rasterised anew, which the player feels. An atlas that fills up often is too small.
+    // Everything is rasterised anew, which the player feels. An atlas that fills up often is too small; one that has
+    // not reached its usual size yet is, whatever the frames since it was last emptied.
     void MakeRoom() {
+        if (!atlas.HasUsualSize()) return atlas.Grow();
         framesSinceEmptied < kFewestFramesToFillAtlas ? atlas.Grow() : atlas.Clear();
         framesSinceEmptied = 0;
     }
