@@ -28,9 +28,7 @@ struct ParticleSystem::Brush {
 
     const SpriteImage* ImageOf(const SpriteSource& source, float scale) {
         if (image && band.Holds(scale)) return image;
-        image = list.Sprites().Find(source, scale);
-        band = SpriteCache::BandOf(source, scale);
-        return image;
+        return image = list.Sprites().Find(source, scale, band);
     }
 };
 

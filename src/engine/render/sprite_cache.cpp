@@ -62,13 +62,18 @@ void SpriteCache::StartNextBackground() {
 }
 
 const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale) {
-    const int level = LevelFor(source.bounds.Size(), scale, kLevelCount);
-    return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
+    return FindAt(source, LevelFor(source.bounds.Size(), scale, kLevelCount));
 }
 
-SpriteCache::ScaleBand SpriteCache::BandOf(const SpriteSource& source, float scale) {
+const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale, ScaleBand& band) {
     const Vec2 size = source.bounds.Size();
-    return BandAt(size, LevelFor(size, scale, kLevelCount), kLevelCount);
+    const int level = LevelFor(size, scale, kLevelCount);
+    band = BandAt(size, level, kLevelCount);
+    return FindAt(source, level);
+}
+
+const SpriteImage* SpriteCache::FindAt(const SpriteSource& source, int level) {
+    return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
 }
 
 const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {

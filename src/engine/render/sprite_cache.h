@@ -37,7 +37,8 @@ public:
 
         bool Holds(float scale) const { return scale > lowest && scale <= highest; }
     };
-    static ScaleBand BandOf(const SpriteSource& source, float scale);
+    // The same, with the band of `scale`.
+    const SpriteImage* Find(const SpriteSource& source, float scale, ScaleBand& band);
     // Plain white, and a white bar with soft upper and lower edges.
     const AtlasRegion& Solid();
     const AtlasRegion& Line();
@@ -69,6 +70,7 @@ private:
         int lastShown = 0;  // a frame's number
     };
 
+    const SpriteImage* FindAt(const SpriteSource& source, int level);
     const SpriteImage* FindInAtlas(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;

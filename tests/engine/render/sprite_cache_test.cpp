@@ -33,9 +33,10 @@ TEST_F(SpriteCacheTest, AScaleBandEndsWhereAnotherSizeBegins) {
     for (const char* name : {"dot", "wall"}) {
         const SpriteSource& source = *SpriteRef(name).Source();
         for (const float scale : {0.01f, 0.125f, 0.2f, 0.5f, 0.6f, 1.0f, 1.2f, 1.3f, 2.4f, 3.0f, 5.0f, 20.0f}) {
-            const SpriteCache::ScaleBand band = SpriteCache::BandOf(source, scale);
-            ASSERT_TRUE(band.Holds(scale)) << name << " at " << scale;
             const SpriteImage* image = Loaded(source, scale);
+            SpriteCache::ScaleBand band;
+            ASSERT_EQ(sprites.Find(source, scale, band), image);
+            ASSERT_TRUE(band.Holds(scale)) << name << " at " << scale;
             for (const float inside : {std::nextafter(band.lowest, scale), band.highest}) {
                 if (std::isfinite(inside)) {
                     EXPECT_EQ(Loaded(source, inside), image) << name << " at " << inside;
