@@ -34,13 +34,6 @@ Vec2 UvAt(const AtlasRegion& region, Vec2 fraction) {
     return PointIn({region.bottomLeft, region.topRight}, fraction);
 }
 
-// The scale to rasterise for. A sprite that is pulled long is not worth a bitmap that is far too thick.
-float DetailScale(const Affine& toWorld, Vec2 stretch = {1, 1}) {
-    const float x = LengthSquared(toWorld.xAxis * stretch.x);
-    const float y = LengthSquared(toWorld.yAxis * stretch.y);
-    return std::sqrt(std::min(std::max(x, y), 4 * std::min(x, y)));
-}
-
 bool IsRound(FillMethod method) {
     return method == FillMethod::Clockwise || method == FillMethod::CounterClockwise;
 }
@@ -106,6 +99,12 @@ Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
 }
 
 }  // namespace
+
+float DrawList::DetailScale(const Affine& toWorld, Vec2 stretch) {
+    const float x = LengthSquared(toWorld.xAxis * stretch.x);
+    const float y = LengthSquared(toWorld.yAxis * stretch.y);
+    return std::sqrt(std::min(std::max(x, y), 4 * std::min(x, y)));
+}
 
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;

@@ -55,6 +55,10 @@ public:
     // The nearest corner of a screen pixel: a bitmap that is placed there at its own size stays crisp.
     Vec2 SnapToPixel(Vec2 worldPoint) const;
     Atlas& GetAtlas() const { return atlas_; }
+    SpriteCache& Sprites() const { return sprites_; }
+    // The scale a sprite drawn with `toWorld` is rasterised for. A sprite that is pulled long is not worth a bitmap
+    // that is far too thick.
+    static float DetailScale(const Affine& toWorld, Vec2 stretch = {1, 1});
 
     // --- The renderer's side
     struct Vertex {

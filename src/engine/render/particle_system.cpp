@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/ramp.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/scene/registry.h"
 
 REGISTER_COMPONENT(ParticleSystem);
@@ -13,6 +14,22 @@ struct ParticleSystem::Particle {
     RandomGenerator random;  // its own, so that it is the same particle in every frame
     float age;
     float life;
+};
+
+// What the particles of one system share in a frame, worked out at the first of them.
+struct ParticleSystem::Brush {
+    DrawList& list;
+    Affine emitter;  // the object's place now
+    float spriteWidth;
+    std::optional<Pixel> tint;  // when every particle has the same colour
+    // The image found last. Particles of a system mostly share one size of the sprite.
+    const SpriteImage* image = nullptr;
+    SpriteCache::ScaleBand band{};
+
+    const SpriteImage* ImageOf(const SpriteSource& source, float scale) {
+        if (image && band.Holds(scale)) return image;
+        return image = list.Sprites().Find(source, scale, band);
+    }
 };
 
 // Where the object has lately been. A component apart, so that the other systems take no part in a frame.
@@ -119,13 +136,25 @@ double ParticleSystem::EmissionEnd() const {
     return std::min(stoppedAt_ - startedAt_, loop ? kNever : duration);
 }
 
+// In seconds from the start: no particle is born after it, though the emission may last longer.
+double ParticleSystem::LastBirth() const {
+    if (loop || rate > 0) return kNever;
+    double last = burst > 0 ? 0 : -kNever;
+    for (const Burst& shot : bursts) {
+        if (shot.count > 0) last = std::max(last, static_cast<double>(shot.time));
+    }
+    return last;
+}
+
 // Visits the living ones.
 void ParticleSystem::ForEachParticle(auto visit) const {
     if (startedAt_ > Time::now) return;
     const double now = Time::now - startedAt_;
-    const double earliest = std::max(0.0, now - LongestLife());
+    const double oldest = now - LongestLife();  // those born before it have died
+    const double earliest = std::max(0.0, oldest);
     const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
-    if (earliest > latest || stoppedAt_ < startedAt_) return;
+    // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
+    if (earliest > latest || stoppedAt_ < startedAt_ || LastBirth() < oldest) return;
 
     const auto emit = [&](std::size_t source, std::int64_t number, double bornAt) {
         Particle particle{GeneratorOf(seed_, source, number), static_cast<float>(now - bornAt)};
@@ -135,7 +164,9 @@ void ParticleSystem::ForEachParticle(auto visit) const {
     const double period = std::max(duration, kShortestLoop);
     for (std::size_t i = 0; i <= bursts.size(); ++i) {
         const Burst shot = i < bursts.size() ? bursts[i] : Burst{0, burst};
-        auto round = static_cast<std::int64_t>(loop ? std::max(0.0, std::ceil((earliest - shot.time) / period)) : 0);
+        // A burst that is not repeated is over once its particles have died.
+        auto round = static_cast<std::int64_t>(loop ? std::max(0.0, std::ceil((earliest - shot.time) / period))
+                                                    : shot.time < oldest);
         for (; shot.time + round * period <= latest && (loop || round == 0); ++round) {
             for (int n = 0; n < shot.count; ++n) emit(i + 1, round * shot.count + n, shot.time + round * period);
         }
@@ -154,11 +185,21 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
-    std::optional<Affine> current;  // most systems have burnt out, and are spared the look at their object
+    std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
     ForEachParticle([&](Particle& particle) {
-        if (!current) current = Owner().DrawTransform();
-        DrawParticle(list, particle, poses_ ? poses_->At(Time::now - particle.age, *current) : *current);
+        if (!brush) brush.emplace(BrushFor(list));
+        if (brush->tint == Pixel{}) return;
+        DrawParticle(*brush, particle, poses_ ? poses_->At(Time::now - particle.age, brush->emitter) : brush->emitter);
     });
+}
+
+ParticleSystem::Brush ParticleSystem::BrushFor(DrawList& list) const {
+    Brush brush{list, Owner().DrawTransform(), sprite.Size().x};
+    if (colors.size() <= 1 && colorOverLife.size() <= 1) {
+        const Color picked = colors.empty() ? kWhite : colors.front();
+        brush.tint = list.Tint(color * picked * SampleRamp(colorOverLife, 0, kWhite), blend);
+    }
+    return brush;
 }
 
 Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
@@ -174,9 +215,13 @@ Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
 ParticleSystem::Flight ParticleSystem::FlightOf(Particle& particle, const Affine& emitter) const {
     const Vec2 birthPlace = BirthPlace(particle.random);
     const bool fliesOutward = radial && birthPlace != Vec2{0, 0};
-    const Vec2 heading =
-        fliesOutward ? Normalized(birthPlace) : UnitVector(Pick(particle.random, direction) * kDegToRad);
-    const Vec2 launch = emitter.Vector(heading * Pick(particle.random, speed));
+    const float degrees = fliesOutward ? 0 : Pick(particle.random, direction);
+    const float launchSpeed = Pick(particle.random, speed);
+    // Most particles stay where they are born, and are spared the trigonometry.
+    if (launchSpeed == 0 && gravity == Vec2{0, 0}) return {emitter.Point(birthPlace), {0, 0}};
+
+    const Vec2 heading = fliesOutward ? Normalized(birthPlace) : UnitVector(degrees * kDegToRad);
+    const Vec2 launch = emitter.Vector(heading * launchSpeed);
     const Vec2 pull = gravity * Length(emitter.yAxis);
 
     const float age = particle.age;
@@ -186,13 +231,13 @@ ParticleSystem::Flight ParticleSystem::FlightOf(Particle& particle, const Affine
     return {emitter.Point(birthPlace) + launch * coasted + pull * fallen, launch * speedLeft + pull * coasted};
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, Particle& particle, const Affine& emitter) const {
+void ParticleSystem::DrawParticle(Brush& brush, Particle& particle, const Affine& emitter) const {
     RandomGenerator& random = particle.random;
     const float progress = particle.age / particle.life;
     const Flight flight = FlightOf(particle, emitter);
 
     const float width = Pick(random, size);
-    const float scale = (width > 0 ? width / sprite.Size().x : 1) * SampleRamp(sizeOverLife, progress, 1.0f);
+    const float scale = (width > 0 ? width / brush.spriteWidth : 1) * SampleRamp(sizeOverLife, progress, 1.0f);
     const float startAngle = Pick(random, angle);
     const Affine own = Affine::From({0, 0}, startAngle + Pick(random, spin) * particle.age, stretch * scale);
 
@@ -201,6 +246,16 @@ void ParticleSystem::DrawParticle(DrawList& list, Particle& particle, const Affi
         frame.xAxis = flight.velocity * (Length(emitter.xAxis) / Length(flight.velocity));
         frame.yAxis = {-frame.xAxis.y, frame.xAxis.x};
     }
-    const Color picked = colors.empty() ? kWhite : colors[random.Range(0, static_cast<int>(colors.size()))];
-    list.AddSprite(sprite, frame * own, color * picked * SampleRamp(colorOverLife, progress, kWhite), blend);
+    // The colour is the last number drawn, so a system with a single one may leave it undrawn.
+    Pixel tint;
+    if (brush.tint) {
+        tint = *brush.tint;
+    } else {
+        const Color picked = colors.empty() ? kWhite : colors[random.Range(0, static_cast<int>(colors.size()))];
+        tint = brush.list.Tint(color * picked * SampleRamp(colorOverLife, progress, kWhite), blend);
+        if (tint == Pixel{}) return;
+    }
+    const Affine toWorld = frame * own;
+    if (const SpriteImage* image = brush.ImageOf(*sprite.Source(), DrawList::DetailScale(toWorld)))
+        brush.list.AddQuad(image->region, toWorld, image->bounds, tint);
 }

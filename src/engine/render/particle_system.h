@@ -118,6 +118,7 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     struct Particle;
+    struct Brush;
     struct Flight {
         Vec2 position;
         Vec2 velocity;
@@ -127,10 +128,12 @@ private:
     void Restart();
     float LongestLife() const;
     double EmissionEnd() const;
+    double LastBirth() const;
     void ForEachParticle(auto visit) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
     Flight FlightOf(Particle& particle, const Affine& emitter) const;
-    void DrawParticle(DrawList& list, Particle& particle, const Affine& emitter) const;
+    Brush BrushFor(DrawList& list) const;
+    void DrawParticle(Brush& brush, Particle& particle, const Affine& emitter) const;
 
     double startedAt_ = kNever;
     double stoppedAt_ = kNever;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -20,15 +21,24 @@ float ScaleOf(int level) {
     return static_cast<float>(1 << level) / (1 << kOwnSizeLevel);
 }
 
+bool MayEnlarge(Vec2 size, int level, int levelCount) {
+    return level + 1 < levelCount && std::max(size.x, size.y) * ScaleOf(level + 1) <= kLargestEnlargedSide;
+}
+
 int LevelFor(Vec2 size, float scale, int levelCount) {
-    const float side = std::max(size.x, size.y);
     int level = kOwnSizeLevel;
     while (level > 0 && scale <= ScaleOf(level - 1)) --level;
-    while (level + 1 < levelCount && scale > ScaleOf(level) * kMostMagnification &&
-           side * ScaleOf(level + 1) <= kLargestEnlargedSide) {
-        ++level;
-    }
+    while (scale > ScaleOf(level) * kMostMagnification && MayEnlarge(size, level, levelCount)) ++level;
     return level;
+}
+
+// The scales that LevelFor puts at `level`: the limits at which it would step to the next level down or up.
+SpriteCache::ScaleBand BandAt(Vec2 size, int level, int levelCount) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float below = level > kOwnSizeLevel ? kMostMagnification : 1;
+    const float lowest = level > 0 ? ScaleOf(level - 1) * below : -kInfinity;
+    if (level < kOwnSizeLevel) return {lowest, ScaleOf(level)};
+    return {lowest, MayEnlarge(size, level, levelCount) ? ScaleOf(level) * kMostMagnification : kInfinity};
 }
 
 bool IsBackground(const SpriteSource& source, int level) {
@@ -55,7 +65,17 @@ void SpriteCache::StartNextBackground() {
 }
 
 const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale) {
-    const int level = LevelFor(source.bounds.Size(), scale, kLevelCount);
+    return FindAt(source, LevelFor(source.bounds.Size(), scale, kLevelCount));
+}
+
+const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale, ScaleBand& band) {
+    const Vec2 size = source.bounds.Size();
+    const int level = LevelFor(size, scale, kLevelCount);
+    band = BandAt(size, level, kLevelCount);
+    return FindAt(source, level);
+}
+
+const SpriteImage* SpriteCache::FindAt(const SpriteSource& source, int level) {
     return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
 }
 

@@ -29,6 +29,16 @@ public:
 
     // For showing at `scale` times its own size. Null, and noted as missing, until it has been loaded.
     const SpriteImage* Find(const SpriteSource& source, float scale);
+    // The scales above `lowest` and up to `highest` share one size of a sprite, and so get the same image from Find
+    // within a frame: a drawable that shows one sprite at many scales need not look for each.
+    struct ScaleBand {
+        float lowest;
+        float highest;
+
+        bool Holds(float scale) const { return scale > lowest && scale <= highest; }
+    };
+    // The same, with the band of `scale`.
+    const SpriteImage* Find(const SpriteSource& source, float scale, ScaleBand& band);
     // Plain white, and a white bar with soft upper and lower edges.
     const AtlasRegion& Solid();
     const AtlasRegion& Line();
@@ -60,6 +70,7 @@ private:
         int lastShown = 0;  // a frame's number
     };
 
+    const SpriteImage* FindAt(const SpriteSource& source, int level);
     const SpriteImage* FindInAtlas(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;

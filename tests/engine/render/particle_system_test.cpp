@@ -21,6 +21,10 @@ TEST_F(ParticleSystemTest, EmitsOnSchedule) {
         {R"("rate": 10)", 0.45f, 5},
         {R"("rate": 10)", 1.75f, 2},
         {R"("rate": 10, "loop": true, "prewarm": true)", 0.05f, 10},
+        {R"("burst": 5, "lifetime": 0.3)", 0.5f, 0},
+        {R"("bursts": [{"time": 0, "count": 2}, {"time": 0.5, "count": 3}], "lifetime": 0.3)", 0.6f, 3},
+        {R"("bursts": [{"time": 0, "count": 2}, {"time": 0.5, "count": 3}], "lifetime": 0.3)", 0.9f, 0},
+        {R"("bursts": [{"time": -0.5, "count": 2}], "lifetime": 0.8)", 0.1f, 2},
     };
     for (const auto& [fields, seconds, alive] : cases) {
         const auto& system = Make(R"({"ParticleSystem": {)" + fields + "}}").Require<ParticleSystem>();

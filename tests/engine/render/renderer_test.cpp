@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/data_node.h"
+#include "engine/core/random.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/video.h"
 #include "engine/render/canvas.h"
@@ -185,6 +186,35 @@ TEST_F(RendererTest, ShowsTrailsAndParticlesAfterFramesThatWereNotDrawn) {
     comet.SetActive(false);
     comet.SetActive(true);
     EXPECT_EQ(ColorsAt({{400, 0}, {60, 240}}), "000 000");
+}
+
+// Particles that share a colour, or stay where they are born, are drawn by shorter ways: each pair of systems here
+// differs only in a way that defeats one of them, and must be drawn alike.
+TEST_F(RendererTest, ParticlesLookTheSameByTheirShortWays) {
+    const struct {
+        std::string shortWay;
+        std::string longWay;
+    } cases[] = {
+        {R"("colorOverLife": ["#ff000080"])", R"("colorOverLife": ["#ff000080", "#ff000080"])"},
+        {R"("colors": ["#00ff00"], "blend": "Additive")", R"("colors": ["#00ff00", "#00ff00"], "blend": "Additive")"},
+        {R"("drag": 3, "direction": 45)", R"("drag": 3, "direction": 45, "gravity": [0, 1e-30])"},
+    };
+    const auto picture = [this](const std::string& fields) {
+        Random::Seed(7);
+        Object& effect = Make(R"({"angle": 20, "scale": 0.7, "ParticleSystem": {"sprite": "frame", "burst": 40,
+            "lifetime": [1, 2], "shape": "Disc", "extent": [400, 200], "size": [20, 90], "sizeOverLife": [0.2, 3],
+            "angle": [0, 360], "color": "#ffffffc0", )" +
+                              fields + "}}");
+        Wait(0.6f);
+        const Bitmap drawn = renderer.Capture(scene);
+        effect.DestroyNow();
+        return drawn.pixels;
+    };
+    for (const auto& [shortWay, longWay] : cases) {
+        const auto drawn = picture(shortWay);
+        EXPECT_NE(std::ranges::count(drawn, Pixel{0, 0, 0, 255}), std::ssize(drawn)) << shortWay;
+        EXPECT_TRUE(drawn == picture(longWay)) << shortWay;
+    }
 }
 
 // A sprite that has not been loaded yet is drawn again once it has been, in its own place among its equals.
