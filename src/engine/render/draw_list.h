@@ -147,3 +147,26 @@ private:
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view
 };
+
+// `DrawList::Tint` for one drawable's colours one after another, worked out again only when the colour changes: most
+// texts and ribbons are of one colour, or of a few in a row.
+class RepeatedTint {
+public:
+    explicit RepeatedTint(const DrawList& list, Blend blend = Blend::Normal) : list_(list), blend_(blend) {}
+
+    Pixel operator()(const Color& color) {
+        if (!hasColor_ || color != color_) {
+            color_ = color;
+            tint_ = list_.Tint(color, blend_);
+            hasColor_ = true;
+        }
+        return tint_;
+    }
+
+private:
+    const DrawList& list_;
+    Blend blend_;
+    bool hasColor_ = false;
+    Color color_;
+    Pixel tint_;
+};

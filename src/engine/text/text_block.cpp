@@ -74,6 +74,10 @@ void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
         if (target.hasOutline) AddQuad(glyph, true, atlas);
         AddQuad(glyph, false, atlas);
     }
+    sprites_.clear();
+    for (int i = 0; i < shaped_->Count(); ++i) {
+        if (shaped_->characters[i].sprite) sprites_.push_back(i);
+    }
 }
 
 void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas) {
@@ -89,28 +93,32 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
     (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
 }
 
+// A glyph that would be drawn without a trace is left out.
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    RepeatedTint tint(list);
     for (const Quad& quad : outlines_) {
         if (quad.character >= paint.visibleCharacters) break;
         // The outline fades faster than the fill, through which it would show.
         const float alpha = ColorOf(quad.character, paint).a;
-        list.AddQuad(quad.region, toWorld, quad.rect, kOutlineColor.WithAlpha(alpha * alpha));
+        const Pixel color = tint(kOutlineColor.WithAlpha(alpha * alpha));
+        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 
 void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    RepeatedTint tint(list);
     for (const Quad& quad : fills_) {
         if (quad.character >= paint.visibleCharacters) break;
-        list.AddQuad(quad.region, toWorld, quad.rect, ColorOf(quad.character, paint));
+        const Pixel color = tint(ColorOf(quad.character, paint));
+        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {
-    for (int i = 0; i < std::min(shaped_->Count(), paint.visibleCharacters); ++i) {
-        const RichCharacter& character = shaped_->characters[i];
-        if (!character.sprite) continue;
-        const Rect rect = Placed(InlineSpriteRect(character), layout_->pens[i], layout_->size);
-        list.AddSpriteInRect(character.sprite, toWorld, rect, kWhite.WithAlpha(ColorOf(i, paint).a));
+    for (const int i : sprites_) {
+        if (i >= paint.visibleCharacters) break;
+        const Rect rect = Placed(InlineSpriteRect(shaped_->characters[i]), layout_->pens[i], layout_->size);
+        list.AddSpriteInRect(shaped_->characters[i].sprite, toWorld, rect, kWhite.WithAlpha(ColorOf(i, paint).a));
     }
 }
 
