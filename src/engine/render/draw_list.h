@@ -130,6 +130,12 @@ private:
     Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
     Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
 
+    // From one point of a ribbon to the next.
+    struct StripPiece {
+        Vec2 direction;
+        float length;
+    };
+
     Atlas& atlas_;
     SpriteCache& sprites_;
     std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
@@ -137,6 +143,7 @@ private:
     std::vector<Run> runs_;
     std::vector<Vertex> sorted_;
     std::vector<Batch> batches_;
+    std::vector<StripPiece> pieces_;  // of the ribbon being added
     Rect view_;
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
