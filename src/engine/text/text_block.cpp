@@ -1,5 +1,8 @@
 #include "engine/text/text_block.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_cache.h"
 
@@ -29,6 +32,43 @@ Rect Placed(const Rect& ems, Vec2 pen, float size) {
     return {pen + ems.min * size, pen + ems.max * size};
 }
 
+// Shaping is the dearest step, and the texts that come and go, such as the numbers that float up from hits, were mostly
+// shown a moment before. A text with sprites is not kept: they belong to the data that is loaded.
+class ShapedTexts {
+public:
+    const ShapedText& Find(const std::string& markup, Font font, float size) {
+        Key key{markup, font, std::bit_cast<std::uint32_t>(size)};
+        if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
+        ShapedText shaped(markup, font, size);
+        if (std::ranges::any_of(shaped.characters, [](const RichCharacter& c) { return bool(c.sprite); })) {
+            uncached_ = std::move(shaped);
+            return uncached_;
+        }
+        if (texts_.size() >= kMostTexts) texts_.clear();
+        return texts_.emplace(std::move(key), std::move(shaped)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 512;
+
+    struct Key {
+        std::string markup;
+        Font font;
+        std::uint32_t size;  // the bits, so that no two sizes are taken for one
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::string>{}(key.markup) ^
+                   (std::size_t{key.size} << 8 | static_cast<std::size_t>(key.font));
+        }
+    };
+
+    std::unordered_map<Key, ShapedText, Hash> texts_;
+    ShapedText uncached_;
+};
+
 }  // namespace
 
 void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rect& rect) {
@@ -44,7 +84,8 @@ void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rec
 
 const ShapedText& TextBlock::Shaped() {
     if (shaped_) return *shaped_;
-    shaped_.emplace(markup_, style_.font, style_.size);
+    static ShapedTexts known;
+    shaped_.emplace(known.Find(markup_, style_.font, style_.size));
     if (style_.numberColor) ColorNumbers(shaped_->characters, *style_.numberColor);
     return *shaped_;
 }
