@@ -96,7 +96,7 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 }
 
 // Of the corners of a quad, in their order.
-Rect BoundsOf(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+inline Rect BoundsOf(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return {{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
             {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
 }
