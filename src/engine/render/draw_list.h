@@ -156,7 +156,7 @@ private:
 };
 
 // `DrawList::Tint` for one drawable's colours one after another, worked out again only when the colour changes: most
-// texts and ribbons are of one colour, or of a few in a row.
+// texts are of one colour, or of a few in a row.
 class RepeatedTint {
 public:
     explicit RepeatedTint(const DrawList& list, Blend blend = Blend::Normal) : list_(list), blend_(blend) {}
