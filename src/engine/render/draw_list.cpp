@@ -88,14 +88,19 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
     return kept;
 }
 
-// From a ribbon's middle to its left edge at one of its points. It grows at a bend, so that the ribbon keeps its width.
-Vec2 EdgeOffset(std::span<const StripPoint> points, std::size_t i) {
+// Of the corners of a quad, in their order.
+inline Rect BoundsOf(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return {{std::min(std::min(std::min(a.x, b.x), c.x), d.x), std::min(std::min(std::min(a.y, b.y), c.y), d.y)},
+            {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
+}
+
+// From a ribbon's middle to its left edge at a point, given the directions in and out of it (none at an end). It grows
+// at a bend, so that the ribbon keeps its width.
+Vec2 EdgeOffset(Vec2 in, Vec2 out, float width) {
     constexpr float kSharpestBend = 0.6f;
-    const Vec2 in = i > 0 ? Normalized(points[i].position - points[i - 1].position) : Vec2{0, 0};
-    const Vec2 out = i + 1 < points.size() ? Normalized(points[i + 1].position - points[i].position) : Vec2{0, 0};
     const Vec2 along = Normalized(in + out);
     const float straightness = std::max({Dot(along, in), Dot(along, out), kSharpestBend});
-    return Vec2{-along.y, along.x} * (points[i].width / 2 / straightness);
+    return Vec2{-along.y, along.x} * (width / 2 / straightness);
 }
 
 }  // namespace
@@ -194,25 +199,51 @@ void DrawList::AddQuad(const AtlasRegion& region, const Affine& toWorld, const R
 }
 
 void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend) {
+    // Each piece between two points is measured once: its length serves the whole length and the sprite's place along
+    // it, its direction the bends at both of its ends.
+    pieces_.clear();
     float length = 0, widest = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1].position, points[i].position);
-    for (const StripPoint& point : points) widest = std::max(widest, point.width);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        widest = std::max(widest, points[i].width);
+        if (i + 1 == points.size()) break;
+        const Vec2 step = points[i + 1].position - points[i].position;
+        pieces_.push_back({Normalized(step), Length(step)});
+        length += pieces_.back().length;
+    }
     if (!(length > 0)) return;
     const SpriteImage* image = sprite ? sprites_.Find(*sprite.Source(), widest / sprite.Size().y) : nullptr;
     if (sprite && !image) return;
     const AtlasRegion region = image ? image->region : sprites_.Line();
 
+    // Neighbouring quads share two corners, which are brought into pixels once.
     float travelled = 0;
-    Vertex lastLeft, lastRight;
+    Vertex lastLeft, lastRight, lastLeftInPixels, lastRightInPixels;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) travelled += Distance(points[i - 1].position, points[i].position);
-        const Vec2 offset = EdgeOffset(points, i);
-        const Pixel tint = Tint(points[i].color, blend);
-        const Vertex left{points[i].position + offset, tint, UvAt(region, {travelled / length, 1})};
-        const Vertex right{points[i].position - offset, tint, UvAt(region, {travelled / length, 0})};
-        if (i > 0) AddWorldQuad(region.texture, {lastRight, right, left, lastLeft});
+        if (i > 0) travelled += pieces_[i - 1].length;
+        const Vec2 in = i > 0 ? pieces_[i - 1].direction : Vec2{0, 0};
+        const Vec2 out = i < pieces_.size() ? pieces_[i].direction : Vec2{0, 0};
+        const Vec2 offset = EdgeOffset(in, out, points[i].width);
+        const Pixel color = Tint(points[i].color, blend);
+        const Vertex left{points[i].position + offset, color, UvAt(region, {travelled / length, 1})};
+        const Vertex right{points[i].position - offset, color, UvAt(region, {travelled / length, 0})};
+        const Vertex leftInPixels = InPixels(left.position, color, left.uv);
+        const Vertex rightInPixels = InPixels(right.position, color, right.uv);
+        if (i > 0) {
+            const Rect bounds = BoundsOf(lastRight.position, right.position, left.position, lastLeft.position);
+            const Placing placing = PlacingOf(region.texture, bounds);
+            if (placing == Placing::Clipped) AddClipped(region.texture, {lastRight, right, left, lastLeft});
+            if (placing == Placing::Whole) {
+                Vertex* next = Extend(region.texture, 4);
+                next[0] = lastRightInPixels;
+                next[1] = rightInPixels;
+                next[2] = leftInPixels;
+                next[3] = lastLeftInPixels;
+            }
+        }
         lastLeft = left;
         lastRight = right;
+        lastLeftInPixels = leftInPixels;
+        lastRightInPixels = rightInPixels;
     }
 }
 
@@ -291,11 +322,7 @@ void DrawList::AddSector(const SpriteImage& image, const Rect& source, const Aff
 }
 
 inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (const Vertex& corner : quad) {
-        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
-        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
-    }
+    const Rect bounds = BoundsOf(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
     const Placing placing = PlacingOf(texture, bounds);
     if (placing == Placing::Clipped) return AddClipped(texture, quad);
     if (placing == Placing::Whole) Append(texture, quad);

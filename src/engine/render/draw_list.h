@@ -134,6 +134,12 @@ private:
     Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
     Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
 
+    // From one point of a ribbon to the next.
+    struct StripPiece {
+        Vec2 direction;
+        float length;
+    };
+
     Atlas& atlas_;
     SpriteCache& sprites_;
     std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
@@ -141,6 +147,7 @@ private:
     std::vector<Run> runs_;
     std::vector<Vertex> sorted_;
     std::vector<Batch> batches_;
+    std::vector<StripPiece> pieces_;  // of the ribbon being added
     Rect view_;
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
@@ -150,4 +157,27 @@ private:
     Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view
+};
+
+// `DrawList::Tint` for one drawable's colours one after another, worked out again only when the colour changes: most
+// texts are of one colour, or of a few in a row.
+class RepeatedTint {
+public:
+    explicit RepeatedTint(const DrawList& list, Blend blend = Blend::Normal) : list_(list), blend_(blend) {}
+
+    Pixel operator()(const Color& color) {
+        if (!hasColor_ || color != color_) {
+            color_ = color;
+            tint_ = list_.Tint(color, blend_);
+            hasColor_ = true;
+        }
+        return tint_;
+    }
+
+private:
+    const DrawList& list_;
+    Blend blend_;
+    bool hasColor_ = false;
+    Color color_;
+    Pixel tint_;
 };

@@ -1,5 +1,8 @@
 #include "engine/text/text_block.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_cache.h"
 
@@ -29,6 +32,43 @@ Rect Placed(const Rect& ems, Vec2 pen, float size) {
     return {pen + ems.min * size, pen + ems.max * size};
 }
 
+// Shaping is the dearest step, and the texts that come and go, such as the numbers that float up from hits, were mostly
+// shown a moment before. A text with sprites is not kept: they belong to the data that is loaded.
+class ShapedTexts {
+public:
+    const ShapedText& Find(const std::string& markup, Font font, float size) {
+        Key key{markup, font, std::bit_cast<std::uint32_t>(size)};
+        if (const auto known = texts_.find(key); known != texts_.end()) return known->second;
+        ShapedText shaped(markup, font, size);
+        if (std::ranges::any_of(shaped.characters, [](const RichCharacter& c) { return bool(c.sprite); })) {
+            uncached_ = std::move(shaped);
+            return uncached_;
+        }
+        if (texts_.size() >= kMostTexts) texts_.clear();
+        return texts_.emplace(std::move(key), std::move(shaped)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 512;
+
+    struct Key {
+        std::string markup;
+        Font font;
+        std::uint32_t size;  // the bits, so that no two sizes are taken for one
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::string>{}(key.markup) ^
+                   (std::size_t{key.size} << 8 | static_cast<std::size_t>(key.font));
+        }
+    };
+
+    std::unordered_map<Key, ShapedText, Hash> texts_;
+    ShapedText uncached_;
+};
+
 }  // namespace
 
 void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rect& rect) {
@@ -44,7 +84,8 @@ void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rec
 
 const ShapedText& TextBlock::Shaped() {
     if (shaped_) return *shaped_;
-    shaped_.emplace(markup_, style_.font, style_.size);
+    static ShapedTexts known;
+    shaped_.emplace(known.Find(markup_, style_.font, style_.size));
     if (style_.numberColor) ColorNumbers(shaped_->characters, *style_.numberColor);
     return *shaped_;
 }
@@ -74,6 +115,10 @@ void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
         if (target.hasOutline) AddQuad(glyph, true, atlas);
         AddQuad(glyph, false, atlas);
     }
+    sprites_.clear();
+    for (int i = 0; i < shaped_->Count(); ++i) {
+        if (shaped_->characters[i].sprite) sprites_.push_back(i);
+    }
 }
 
 void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas) {
@@ -89,28 +134,32 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
     (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
 }
 
+// A glyph that would be drawn without a trace is left out.
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    RepeatedTint tint(list);
     for (const Quad& quad : outlines_) {
         if (quad.character >= paint.visibleCharacters) break;
         // The outline fades faster than the fill, through which it would show.
         const float alpha = ColorOf(quad.character, paint).a;
-        list.AddQuad(quad.region, toWorld, quad.rect, kOutlineColor.WithAlpha(alpha * alpha));
+        const Pixel color = tint(kOutlineColor.WithAlpha(alpha * alpha));
+        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 
 void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+    RepeatedTint tint(list);
     for (const Quad& quad : fills_) {
         if (quad.character >= paint.visibleCharacters) break;
-        list.AddQuad(quad.region, toWorld, quad.rect, ColorOf(quad.character, paint));
+        const Pixel color = tint(ColorOf(quad.character, paint));
+        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {
-    for (int i = 0; i < std::min(shaped_->Count(), paint.visibleCharacters); ++i) {
-        const RichCharacter& character = shaped_->characters[i];
-        if (!character.sprite) continue;
-        const Rect rect = Placed(InlineSpriteRect(character), layout_->pens[i], layout_->size);
-        list.AddSpriteInRect(character.sprite, toWorld, rect, kWhite.WithAlpha(ColorOf(i, paint).a));
+    for (const int i : sprites_) {
+        if (i >= paint.visibleCharacters) break;
+        const Rect rect = Placed(InlineSpriteRect(shaped_->characters[i]), layout_->pens[i], layout_->size);
+        list.AddSpriteInRect(shaped_->characters[i].sprite, toWorld, rect, kWhite.WithAlpha(ColorOf(i, paint).a));
     }
 }
 

@@ -58,4 +58,5 @@ private:
     std::optional<Target> target_;
     std::vector<Quad> outlines_;
     std::vector<Quad> fills_;
+    std::vector<int> sprites_;  // the characters that are sprites
 };

@@ -217,6 +217,12 @@ TEST_F(RendererTest, ParticlesLookTheSameByTheirShortWays) {
     }
 }
 
+TEST_F(RendererTest, ARibbonIsCutByAClipAndKeepsItsWidthRoundABend) {
+    Make(R"({"size": 200, "ClipRect": {}, "children": [{"LineRenderer": {"points": [[-300, 0], [0, 0], [0, 300]],
+        "width": 40, "colorAlong": ["#ff0000", "#0000ff"]}}]})");
+    EXPECT_EQ(ColorsAt({{-90, 0}, {-110, 0}, {0, 90}, {0, 110}, {6, -6}, {-40, 40}}), "a05 000 50a 000 808 000");
+}
+
 // A sprite that has not been loaded yet is drawn again once it has been, in its own place among its equals.
 TEST_F(RendererTest, ASpriteLoadedLateKeepsItsPlaceInTheHierarchy) {
     WriteSquares();

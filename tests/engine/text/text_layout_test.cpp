@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include "engine/text/shaped_text.h"
+#include "engine/text/text_block.h"
 #include "engine/text/utf8.h"
 #include "support/scene_test.h"
 
@@ -51,3 +52,32 @@ TEST_F(TextLayoutTest, TheLineBreakersEndMarkIsOrdinaryText) {
 }
 
 }  // namespace
+
+// Shaped texts are kept for the next text like them: each font and size still has its own.
+TEST_F(TextLayoutTest, AKeptShapeIsTheOneThatShapingWouldGive) {
+    const auto glyphsOf = [](const ShapedText& text) {
+        std::vector<std::tuple<const Typeface*, std::uint32_t, int, float, float>> glyphs;
+        for (const ShapedText::Glyph& glyph : text.glyphs)
+            glyphs.emplace_back(glyph.face, glyph.id, glyph.character, glyph.offset.x, glyph.offset.y);
+        return glyphs;
+    };
+    const struct {
+        std::string_view markup;
+        Font font;
+        float size;
+    } cases[] = {{"12.5K <size=30>x</size>y", Font::Title, 20}, {"12.5K <size=30>x</size>y", Font::Title, 40},
+                 {"12.5K <size=30>x</size>y", Font::Body, 20},  {"12.5K <size=30>x</size>y", Font::Title, -0.0f},
+                 {"12.5K <size=30>x</size>y", Font::Title, 0},  {"<sprite name=Gold>3", Font::Title, 20}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [markup, font, size] : cases) {
+            TextBlock block;
+            block.Set(std::string(markup), {.font = font, .size = size}, {});
+            const ShapedText fresh(markup, font, size);
+            EXPECT_EQ(glyphsOf(block.Shaped()), glyphsOf(fresh)) << markup << ' ' << size;
+            EXPECT_EQ(block.Shaped().advances, fresh.advances) << markup << ' ' << size;
+            ASSERT_EQ(block.Shaped().Count(), fresh.Count());
+            for (int i = 0; i < fresh.Count(); ++i)
+                EXPECT_EQ(block.Shaped().characters[i].scale, fresh.characters[i].scale);
+        }
+    }
+}
