@@ -147,6 +147,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, std::uint32_t ho
     Component& attached = *components_.emplace_back(std::move(component));
     attached.owner_ = this;
     attached.hooks_ = hooks;
+    if (attached.PaintingRole() != PaintRole::None) painted_.push_back(&attached);
     attached.RefreshActivity();
     return attached;
 }

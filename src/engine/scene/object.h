@@ -90,6 +90,8 @@ public:
 
     // --- Components
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Those that play a part in drawing (PaintRole), in the same order, so that the painter meets no others.
+    const std::vector<Component*>& PaintedComponents() const { return painted_; }
     Component& Attach(std::unique_ptr<Component> component, std::uint32_t hooks);
 
     template <class T>
@@ -153,12 +155,14 @@ private:
     [[noreturn]] void FailOnMissingComponent(const std::type_info& type) const;
 
     int id_;
+    // What the painter reads of every object shares a cache line.
     Object* parent_ = nullptr;
     std::vector<Object*> children_;  // owned
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> painted_;
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isDestroyed_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
 
     Vec2 anchoredPosition_{0, 0};
     Vec2 scale_{1, 1};
