@@ -22,12 +22,13 @@ void PrefetchAround(const Object& object, int steps) {
     constexpr int kUsualComponentSize = 384;
     if (steps == 0) return Prefetch(&object, sizeof(Object));
     if (!object.IsActiveSelf()) return;
+    const Component* painted = object.FirstPainted();
     if (steps == 1) {
-        Prefetch(object.PaintedComponents().data(), 1);
+        if (painted) Prefetch(painted, kUsualComponentSize);
         return Prefetch(object.Children().data(), 1);
     }
-    if (steps == 2) {
-        for (const Component* component : object.PaintedComponents()) Prefetch(component, kUsualComponentSize);
+    if (steps == 2 && painted) {
+        while ((painted = painted->NextPainted())) Prefetch(painted, kUsualComponentSize);
     }
     for (const Object* child : object.Children()) PrefetchAround(*child, steps - 2);
 }
@@ -45,7 +46,7 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
     own_.clear();
     bool clips = false;
-    for (Component* component : object.PaintedComponents()) {
+    for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive()) continue;
         switch (component->PaintingRole()) {
             case PaintRole::None: break;

@@ -50,6 +50,8 @@ public:
 
     Object& Owner() const { return *owner_; }
     PaintRole PaintingRole() const { return paintRole_; }
+    // The next of the owner's components that play a part in drawing (Object::FirstPainted).
+    Component* NextPainted() const { return nextPainted_; }
 
     bool IsEnabled() const { return isEnabled_; }
     void SetEnabled(bool isEnabled);
@@ -124,4 +126,5 @@ private:
     bool isAwake_ = false;
     bool isStarted_ = false;
     PaintRole paintRole_ = PaintRole::None;
+    Component* nextPainted_ = nullptr;
 };

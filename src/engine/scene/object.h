@@ -90,8 +90,9 @@ public:
 
     // --- Components
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    // Those that play a part in drawing (PaintRole), in the same order, so that the painter meets no others.
-    const std::vector<Component*>& PaintedComponents() const { return painted_; }
+    // The first of those that play a part in drawing (PaintRole). It leads to the others in the same order, so that the
+    // painter meets no other components and no other memory.
+    Component* FirstPainted() const { return firstPainted_; }
     Component& Attach(std::unique_ptr<Component> component, std::uint32_t hooks);
 
     template <class T>
@@ -158,7 +159,7 @@ private:
     // What the painter reads of every object shares a cache line.
     Object* parent_ = nullptr;
     std::vector<Object*> children_;  // owned
-    std::vector<Component*> painted_;
+    Component* firstPainted_ = nullptr;
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isDestroyed_ = false;

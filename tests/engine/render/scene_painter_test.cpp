@@ -35,7 +35,7 @@ Painted ByType(const Object& object) {
 // What the painter meets.
 Painted Kept(const Object& object) {
     Painted painted;
-    for (const Component* component : object.PaintedComponents())
+    for (const Component* component = object.FirstPainted(); component; component = component->NextPainted())
         painted.emplace_back(component, component->PaintingRole());
     return painted;
 }
