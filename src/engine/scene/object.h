@@ -156,7 +156,7 @@ private:
     [[noreturn]] void FailOnMissingComponent(const std::type_info& type) const;
 
     int id_;
-    // What the painter reads of every object shares a cache line.
+    // What the painter reads of every object lies together.
     Object* parent_ = nullptr;
     std::vector<Object*> children_;  // owned
     Component* firstPainted_ = nullptr;
