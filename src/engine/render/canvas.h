@@ -6,6 +6,8 @@
 // not clipped with it.
 class Canvas : public Component {
 public:
+    Canvas() : Component(PaintRole::Canvas) {}
+
     DrawLayer layer = DrawLayer::Interface;
     int order = 0;
 
@@ -18,6 +20,8 @@ public:
 // Fades its object and the descendants, and says whether the pointer may use them. Nested groups multiply.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(PaintRole::Group) {}
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -32,11 +36,16 @@ public:
 // The base of components that colour all that their object and its descendants draw.
 class SubtreeTint : public Component {
 public:
+    SubtreeTint() : Component(PaintRole::Tint) {}
+
     virtual Color Tint() const = 0;
 };
 
 // Hides whatever its object's descendants draw outside its rectangle.
-class ClipRect : public Component {};
+class ClipRect : public Component {
+public:
+    ClipRect() : Component(PaintRole::Clip) {}
+};
 
 // Whether what `object` draws covers what `other` draws.
 bool IsDrawnInFrontOf(const Object& object, const Object& other);

@@ -15,6 +15,8 @@ NAMED_ENUM(Blend, Normal, Additive);
 // A component that is seen. Inside a Canvas it is drawn in hierarchy order; elsewhere by its own layer and order.
 class Drawable : public Component {
 public:
+    Drawable() : Component(PaintRole::Drawable) {}
+
     Color color;
     DrawLayer layer = DrawLayer::Effects;
     int order = 0;  // higher is in front

@@ -11,26 +11,6 @@
 
 namespace {
 
-enum class Role { None, Drawable, Canvas, Group, Tint, Clip };
-
-Role FindRole(const Component& component) {
-    return dynamic_cast<const Drawable*>(&component)      ? Role::Drawable
-           : dynamic_cast<const Canvas*>(&component)      ? Role::Canvas
-           : dynamic_cast<const CanvasGroup*>(&component) ? Role::Group
-           : dynamic_cast<const SubtreeTint*>(&component) ? Role::Tint
-           : dynamic_cast<const ClipRect*>(&component)    ? Role::Clip
-                                                          : Role::None;
-}
-
-// Remembered by type, because casting every component of every frame would cost more than drawing it.
-Role RoleOf(const Component& component) {
-    static std::array<std::pair<const std::type_info*, Role>, 1021> known;
-    const std::type_info* type = &typeid(component);
-    auto& entry = known[reinterpret_cast<std::uintptr_t>(type) % known.size()];
-    if (entry.first != type) entry = {type, FindRole(component)};
-    return entry.second;
-}
-
 void Prefetch(const void* address, int bytes) {
     constexpr int kCacheLine = 64;
     for (int offset = 0; offset < bytes; offset += kCacheLine)
@@ -42,12 +22,13 @@ void PrefetchAround(const Object& object, int steps) {
     constexpr int kUsualComponentSize = 384;
     if (steps == 0) return Prefetch(&object, sizeof(Object));
     if (!object.IsActiveSelf()) return;
+    const Component* painted = object.FirstPainted();
     if (steps == 1) {
-        Prefetch(object.Components().data(), 1);
+        if (painted) Prefetch(painted, kUsualComponentSize);
         return Prefetch(object.Children().data(), 1);
     }
-    if (steps == 2) {
-        for (const auto& component : object.Components()) Prefetch(component.get(), kUsualComponentSize);
+    if (steps == 2 && painted) {
+        while ((painted = painted->NextPainted())) Prefetch(painted, kUsualComponentSize);
     }
     for (const Object* child : object.Children()) PrefetchAround(*child, steps - 2);
 }
@@ -65,15 +46,15 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
     own_.clear();
     bool clips = false;
-    for (const auto& component : object.Components()) {
+    for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive()) continue;
-        switch (RoleOf(*component)) {
-            case Role::None: break;
-            case Role::Drawable: own_.push_back(static_cast<Drawable*>(component.get())); break;
-            case Role::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
-            case Role::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
-            case Role::Clip: clips = true; break;
-            case Role::Canvas:
+        switch (component->PaintingRole()) {
+            case PaintRole::None: break;
+            case PaintRole::Drawable: own_.push_back(static_cast<Drawable*>(component)); break;
+            case PaintRole::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
+            case PaintRole::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
+            case PaintRole::Clip: clips = true; break;
+            case PaintRole::Canvas:
                 const auto& canvas = static_cast<Canvas&>(*component);
                 inherited.canvasDepth = DepthOfNewCanvas(canvas.layer, canvas.order);
                 inherited.clip = view_;

@@ -38,12 +38,20 @@ enum class Hook {
 };
 inline constexpr int kPhaseCount = 4;
 
+// What a component is to the scene's painter, which looks only at the components that play a part in drawing.
+enum class PaintRole : std::uint8_t { None, Drawable, Canvas, Group, Tint, Clip };
+
 // One behaviour of a scene object. Override the callbacks in the public section; list what data may set in
 // `void Fields(auto& field)`, what controls may call in `static void Handlers(auto& handler)`, and put
 // REGISTER_COMPONENT(Type) (engine/scene/registry.h) in the .cpp.
 class Component : public Tracked {
 public:
+    Component() = default;
+
     Object& Owner() const { return *owner_; }
+    PaintRole PaintingRole() const { return paintRole_; }
+    // The next of the owner's components that play a part in drawing (Object::FirstPainted).
+    Component* NextPainted() const { return nextPainted_; }
 
     bool IsEnabled() const { return isEnabled_; }
     void SetEnabled(bool isEnabled);
@@ -96,6 +104,10 @@ public:
         return hooks;
     }
 
+protected:
+    // For the bases of the components that draw or change how their subtree is drawn.
+    explicit Component(PaintRole role) : paintRole_(role) {}
+
 private:
     friend class Object;
     friend class Phases;
@@ -113,4 +125,6 @@ private:
     bool isActive_ = false;
     bool isAwake_ = false;
     bool isStarted_ = false;
+    PaintRole paintRole_ = PaintRole::None;
+    Component* nextPainted_ = nullptr;
 };

@@ -147,6 +147,11 @@ Component& Object::Attach(std::unique_ptr<Component> component, std::uint32_t ho
     Component& attached = *components_.emplace_back(std::move(component));
     attached.owner_ = this;
     attached.hooks_ = hooks;
+    if (attached.PaintingRole() != PaintRole::None) {
+        Component** last = &firstPainted_;
+        while (*last) last = &(*last)->nextPainted_;
+        *last = &attached;
+    }
     attached.RefreshActivity();
     return attached;
 }

@@ -90,6 +90,9 @@ public:
 
     // --- Components
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The first of those that play a part in drawing (PaintRole). It leads to the others in the same order, so that the
+    // painter meets no other components and no other memory.
+    Component* FirstPainted() const { return firstPainted_; }
     Component& Attach(std::unique_ptr<Component> component, std::uint32_t hooks);
 
     template <class T>
@@ -153,12 +156,14 @@ private:
     [[noreturn]] void FailOnMissingComponent(const std::type_info& type) const;
 
     int id_;
+    // What the painter reads of every object lies together.
     Object* parent_ = nullptr;
     std::vector<Object*> children_;  // owned
-    std::vector<std::unique_ptr<Component>> components_;
+    Component* firstPainted_ = nullptr;
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isDestroyed_ = false;
+    std::vector<std::unique_ptr<Component>> components_;
 
     Vec2 anchoredPosition_{0, 0};
     Vec2 scale_{1, 1};
