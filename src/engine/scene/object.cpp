@@ -67,7 +67,7 @@ void Object::ExpireWithDescendants() {
 }
 
 void Object::Detach() {
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) parent_->children_.erase(std::ranges::find(parent_->children_, this));
     parent_ = nullptr;
 }
 
@@ -133,9 +133,12 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     if (!parent_) return;
+    // Turned into place rather than taken out and put back, which would move every later sibling twice.
     std::vector<Object*>& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    const auto from = std::ranges::find(siblings, this);
+    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < to) std::rotate(from, from + 1, to + 1);
+    if (to < from) std::rotate(to, from, from + 1);
 }
 
 void Object::Walk(const std::function<void(Object&)>& visit) {
