@@ -81,6 +81,7 @@ void Object::SetActive(bool isActive) {
 
 // The whole subtree changes state before the first callback, which may change it again.
 void Object::RefreshActivity() {
+    if (OughtToBeActive() == isActive_) return;  // then nothing below it changes either
     std::vector<Component*> affected;
     affected.reserve(kUsualComponentCount);
     SpreadActivity(affected);
@@ -88,7 +89,7 @@ void Object::RefreshActivity() {
 }
 
 void Object::SpreadActivity(std::vector<Component*>& affected) {
-    const bool isActive = isActiveSelf_ && !isDestroyed_ && parent_ && parent_->isActive_;
+    const bool isActive = OughtToBeActive();
     if (std::exchange(isActive_, isActive) == isActive) return;
     for (const auto& component : components_) {
         if (!isActive) component->StopAllRoutines();
