@@ -67,7 +67,11 @@ void Object::ExpireWithDescendants() {
 }
 
 void Object::Detach() {
-    if (parent_) parent_->children_.erase(std::ranges::find(parent_->children_, this));
+    // Looked for from the back, where objects made lately (which mostly go first) are.
+    if (parent_) {
+        std::vector<Object*>& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    }
     parent_ = nullptr;
 }
 
