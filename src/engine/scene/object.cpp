@@ -7,12 +7,6 @@
 
 #include "engine/scene/scene.h"
 
-namespace {
-
-constexpr std::size_t kUsualComponentCount = 16;  // in a pooled object and its descendants
-
-}  // namespace
-
 Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
 
 Object::~Object() {
@@ -84,12 +78,17 @@ void Object::SetActive(bool isActive) {
 }
 
 // The whole subtree changes state before the first callback, which may change it again.
+// One list serves the nested refreshes that enabling a component can cause, so that pooling allocates nothing here:
+// each refresh works on the entries it added and takes them off again, however it ends.
 void Object::RefreshActivity() {
     if (OughtToBeActive() == isActive_) return;  // then nothing below it changes either
-    std::vector<Component*> affected;
-    affected.reserve(kUsualComponentCount);
+    thread_local std::vector<Component*> affected;
+    const struct Restore {
+        std::size_t size;
+        ~Restore() { affected.resize(size); }
+    } restore{affected.size()};
     SpreadActivity(affected);
-    for (Component* component : affected) component->RefreshActivity();
+    for (std::size_t i = restore.size, end = affected.size(); i < end; ++i) affected[i]->RefreshActivity();
 }
 
 void Object::SpreadActivity(std::vector<Component*>& affected) {
