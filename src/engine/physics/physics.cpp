@@ -2,23 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
+#include "engine/physics/circle_grid.h"
 #include "engine/scene/registry.h"
 
 REGISTER_COMPONENT(Collider);
 REGISTER_COMPONENT(RigidBody);
 
 namespace {
-
-struct Circle {
-    Vec2 center;
-    float radius;
-    Collider* collider;
-
-    bool Touches(Vec2 otherCenter, float otherRadius) const {
-        const float reach = radius + otherRadius;
-        return DistanceSquared(center, otherCenter) <= reach * reach;
-    }
-};
 
 struct World {
     std::vector<Collider*> solids;
@@ -28,6 +18,8 @@ struct World {
 
     // Kept between steps for their capacity.
     std::vector<Circle> circles;
+    CircleGrid grid;
+    std::vector<std::uint32_t> near;
     std::vector<std::uint64_t> contacts;
 };
 
@@ -144,11 +136,15 @@ void Physics::ReportNewContacts() {
         if (!solid->IsWall()) world->circles.push_back(CircleOf(*solid));
     }
 
+    world->grid.Build(world->circles);
+
     std::vector<Contact> begun;
     for (Collider* trigger : world->triggers) {
         const Circle area = CircleOf(*trigger);
         world->contacts.clear();
-        for (const Circle& circle : world->circles) {
+        world->grid.Near(area.center, area.radius, world->near);
+        for (const std::uint32_t index : world->near) {
+            const Circle& circle = world->circles[index];
             if (!circle.Touches(area.center, area.radius)) continue;
             const std::uint64_t presence = world->contacts.emplace_back(circle.collider->presence_);
             if (std::ranges::binary_search(trigger->contacts_, presence)) continue;

@@ -7,12 +7,6 @@
 
 #include "engine/scene/scene.h"
 
-namespace {
-
-constexpr std::size_t kUsualComponentCount = 16;  // in a pooled object and its descendants
-
-}  // namespace
-
 Object::Object(std::string name, int id) : name(std::move(name)), id_(id) {}
 
 Object::~Object() {
@@ -67,7 +61,11 @@ void Object::ExpireWithDescendants() {
 }
 
 void Object::Detach() {
-    if (parent_) std::erase(parent_->children_, this);
+    // Looked for from the back, where objects made lately (which mostly go first) are.
+    if (parent_) {
+        std::vector<Object*>& siblings = parent_->children_;
+        siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    }
     parent_ = nullptr;
 }
 
@@ -80,15 +78,21 @@ void Object::SetActive(bool isActive) {
 }
 
 // The whole subtree changes state before the first callback, which may change it again.
+// One list serves the nested refreshes that enabling a component can cause, so that pooling allocates nothing here:
+// each refresh works on the entries it added and takes them off again, however it ends.
 void Object::RefreshActivity() {
-    std::vector<Component*> affected;
-    affected.reserve(kUsualComponentCount);
+    if (OughtToBeActive() == isActive_) return;  // then nothing below it changes either
+    thread_local std::vector<Component*> affected;
+    const struct Restore {
+        std::size_t size;
+        ~Restore() { affected.resize(size); }
+    } restore{affected.size()};
     SpreadActivity(affected);
-    for (Component* component : affected) component->RefreshActivity();
+    for (std::size_t i = restore.size, end = affected.size(); i < end; ++i) affected[i]->RefreshActivity();
 }
 
 void Object::SpreadActivity(std::vector<Component*>& affected) {
-    const bool isActive = isActiveSelf_ && !isDestroyed_ && parent_ && parent_->isActive_;
+    const bool isActive = OughtToBeActive();
     if (std::exchange(isActive_, isActive) == isActive) return;
     for (const auto& component : components_) {
         if (!isActive) component->StopAllRoutines();
@@ -133,9 +137,12 @@ int Object::SiblingIndex() const {
 
 void Object::SetSiblingIndex(int index) {
     if (!parent_) return;
+    // Turned into place rather than taken out and put back, which would move every later sibling twice.
     std::vector<Object*>& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    const auto from = std::ranges::find(siblings, this);
+    const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from < to) std::rotate(from, from + 1, to + 1);
+    if (to < from) std::rotate(to, from, from + 1);
 }
 
 void Object::Walk(const std::function<void(Object&)>& visit) {

@@ -144,6 +144,7 @@ private:
 
     Object(std::string name, int id);
 
+    bool OughtToBeActive() const { return isActiveSelf_ && !isDestroyed_ && parent_ && parent_->isActive_; }
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void Retire();

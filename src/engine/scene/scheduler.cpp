@@ -1,7 +1,9 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -43,12 +45,15 @@ struct DelayedCall {
     std::function<void()> call;
 };
 
-// Delayed calls, earliest first, and in the order they were made among equals.
+// Delayed calls, earliest first, and in the order they were made among equals. The heap orders small entries that
+// point into a list of the calls, so that keeping it in order moves no callbacks.
 class CallQueue {
 public:
     void Add(DelayedCall call) {
         call.order = ++added_;
-        heap_.push_back(std::move(call));
+        const Entry entry{call.dueAt, call.order, TakeSlot()};
+        calls_[entry.slot] = std::move(call);
+        heap_.push_back(entry);
         std::ranges::push_heap(heap_, IsLater());
     }
 
@@ -56,20 +61,39 @@ public:
         std::vector<DelayedCall> due;
         while (!heap_.empty() && heap_.front().dueAt <= Time::now) {
             std::ranges::pop_heap(heap_, IsLater());
-            due.push_back(std::move(heap_.back()));
+            const std::size_t slot = heap_.back().slot;
             heap_.pop_back();
+            due.push_back(std::exchange(calls_[slot], {}));
+            freeSlots_.push_back(slot);
         }
         return due;
     }
 
 private:
+    struct Entry {
+        double dueAt;
+        std::uint64_t order;
+        std::size_t slot;
+    };
     struct IsLater {
-        bool operator()(const DelayedCall& a, const DelayedCall& b) const {
+        bool operator()(const Entry& a, const Entry& b) const {
             return a.dueAt != b.dueAt ? a.dueAt > b.dueAt : a.order > b.order;
         }
     };
 
-    std::vector<DelayedCall> heap_;
+    std::size_t TakeSlot() {
+        if (freeSlots_.empty()) {
+            calls_.emplace_back();
+            return calls_.size() - 1;
+        }
+        const std::size_t slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+
+    std::vector<Entry> heap_;
+    std::vector<DelayedCall> calls_;  // by slot; an empty one is free
+    std::vector<std::size_t> freeSlots_;
     std::uint64_t added_ = 0;
 };
 

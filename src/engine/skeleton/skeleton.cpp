@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kVariantRange = 1 << 20;
 
+// `transform * Affine{.origin = -pivot}`, without multiplying the axes by the identity's. A root bone's transform is
+// not multiplied by its identity parent either: the products of both would be the same numbers.
+Affine PivotedAt(Affine transform, Vec2 pivot) {
+    transform.origin = transform.Point(-pivot);
+    return transform;
+}
+
 template <class T>
 const T* FindOrReport(const Skeleton& skeleton, ByName<T> Rig::*all, std::string_view name) {
     const T* found = skeleton.rig ? FindNamed(skeleton.rig->*all, name) : nullptr;
@@ -119,7 +126,8 @@ Affine Skeleton::PoseOf(std::size_t boneIndex, Vec2 position) const {
     const BoneKey key = keys ? Sample(*keys, time_) : BoneKey();
     const Affine parent = bone.parentIndex < 0 ? Affine() : pose_[bone.parentIndex];
     const float aim = bone.targetIndex < 0 ? 0 : AimOf(bone, position, parent);
-    return parent * Affine::From(position + key.offset, key.angle + aim, key.scale) * Affine{.origin = -bone.pivot};
+    const Affine moved = Affine::From(position + key.offset, key.angle + aim, key.scale);
+    return PivotedAt(bone.parentIndex < 0 ? moved : parent * moved, bone.pivot);
 }
 
 float Skeleton::AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const {
@@ -133,7 +141,7 @@ void Skeleton::Draw(DrawList& list) {
     const Affine toWorld = Owner().DrawTransform();
     if (!rig || toWorld.IsCollapsed()) return;
     const std::vector<Affine>& pose = Pose();
-    for (std::size_t i = 0; i < rig->slots.size(); ++i) DrawSlot(list, i, toWorld * pose[rig->slots[i].boneIndex]);
+    for (std::size_t i = 0; i < rig->slots.size(); ++i) DrawSlot(list, i, toWorld, pose);
 }
 
 // The names that a slot shows are the rig's own texts, so the same text at the same place is the same attachment.
@@ -146,7 +154,8 @@ SpriteRef Skeleton::PictureOf(std::size_t slotIndex, const RigSkin* skin, std::s
     return last.sprite;
 }
 
-void Skeleton::DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld) {
+// Many slots show nothing in a given animation, so the slot's place is worked out only for one that is drawn.
+void Skeleton::DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld, const std::vector<Affine>& pose) {
     const RigSlot& slot = rig->slots[slotIndex];
     const std::vector<SlotKey>* keys = lookups_.slotKeys[slotIndex];
     if (!keys && slot.isKeyedOnly) return;
@@ -159,5 +168,5 @@ void Skeleton::DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toW
 
     const bool isTinted = slot.isTinted && skin && !skin->tint.empty();
     const Color tint = isTinted ? skin->tint[variant_ % skin->tint.size()] : kWhite;
-    list.AddSprite(picture, toWorld, color * look.color * tint, slot.blend);
+    list.AddSprite(picture, toWorld * pose[slot.boneIndex], color * look.color * tint, slot.blend);
 }

@@ -88,7 +88,7 @@ private:
     Affine PoseOf(std::size_t boneIndex, Vec2 position) const;
     float AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const;
     SpriteRef PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment);
-    void DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld);
+    void DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld, const std::vector<Affine>& pose);
 
     const RigAnimation* animation_ = nullptr;
     float time_ = 0;

@@ -173,10 +173,14 @@ void EnemiesManager::SpawnASingleMonster(ForceMonsterSpawnType forceMonsterSpawn
     CreateAnEnemy(false, point ? *point : SamplePoint(), forceMonsterSpawnType);
 }
 
+// Nothing moves while the anchors are tried, so the monsters' ground points are gathered once; an anchor is drawn
+// from them as GetRandomEnemy would draw its monster.
 std::optional<Vec2> EnemiesManager::FindClusterPoint() const {
-    for (int attempt = 0; attempt < maxSpawnAttempts && NumberOfAliveEnemies() > 0; ++attempt) {
-        const Vec2 anchor = GetRandomEnemy()->GroundPosition();
-        if (CountEnemiesWithin(anchor, spawnRadius) > maxNearbyEnemies) continue;
+    if (NumberOfAliveEnemies() == 0) return std::nullopt;
+    const std::vector<Vec2>& points = GroundPositions();
+    for (int attempt = 0; attempt < maxSpawnAttempts; ++attempt) {
+        const Vec2 anchor = MyExtensions::GetOneRandom(points);
+        if (CountWithin(points, anchor, spawnRadius) > maxNearbyEnemies) continue;
         return SamplePointNear(anchor, kClusterDistance[0], kClusterDistance[1]);
     }
     return std::nullopt;
@@ -276,10 +280,11 @@ Vec2 EnemiesManager::SampleRandomPointInTrapezoid(bool isAvoidEnemies) const {
 Vec2 EnemiesManager::GetLocationWithHighestMonsterDensity(float radius) const {
     Vec2 densest = Trapezoid_Center;
     int mostNeighbours = 0;
-    for (const auto& [key, enemy] : AliveEnemies_Selfers) {
-        const int neighbours = CountEnemiesWithin(enemy->GroundPosition(), radius) - 1;
+    const std::vector<Vec2>& points = GroundPositions();
+    for (const Vec2& point : points) {
+        const int neighbours = CountWithin(points, point, radius) - 1;
         if (neighbours <= mostNeighbours) continue;
-        densest = enemy->GroundPosition();
+        densest = point;
         mostNeighbours = neighbours;
     }
     return densest;

@@ -178,9 +178,15 @@ void MonsterRegistry::CollectOverlaps(int limit, std::vector<EnemySelfer*>& resu
     }
 }
 
-int MonsterRegistry::CountEnemiesWithin(Vec2 center, float radius) const {
+const std::vector<Vec2>& MonsterRegistry::GroundPositions() const {
+    groundPositions_.clear();
+    for (const auto& [key, enemy] : AliveEnemies_Selfers) groundPositions_.push_back(enemy->GroundPosition());
+    return groundPositions_;
+}
+
+int MonsterRegistry::CountWithin(std::span<const Vec2> points, Vec2 center, float radius) {
     int count = 0;
-    for (const auto& [key, enemy] : AliveEnemies_Selfers) count += Distance(center, enemy->GroundPosition()) <= radius;
+    for (const Vec2& point : points) count += Distance(center, point) <= radius;
     return count;
 }
 

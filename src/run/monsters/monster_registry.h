@@ -51,8 +51,11 @@ public:
     // The same into a list that the caller keeps, and of 256 at most.
     void GetEnemiesInCircleNonAlloc(Vec2 CircleCenter, float Radius, std::vector<EnemySelfer*>& result,
                                     int HowMany) const;
-    // By their ground points, the edge included.
-    int CountEnemiesWithin(Vec2 center, float radius) const;
+    // The ground points of the living monsters in the registry's order, for a caller that asks many questions of a
+    // field that stands still meanwhile. The list is the registry's, and the next call refills it.
+    const std::vector<Vec2>& GroundPositions() const;
+    // How many of the points lie within the circle, the edge included.
+    static int CountWithin(std::span<const Vec2> points, Vec2 center, float radius);
 
     // The sum of the health fractions that the wounded monsters have left.
     float PartialEnemiesDead() const;
@@ -70,4 +73,5 @@ private:
     // Kept between queries for their capacity only.
     mutable std::vector<Collider*> overlapBuffer_;
     mutable std::vector<EnemySelfer*> candidates_;
+    mutable std::vector<Vec2> groundPositions_;
 };

@@ -177,3 +177,29 @@ TEST(SingletonTest, TheFirstCopyStaysUntilTheSceneEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifetime, ASiblingMovesToTheIndexItIsGivenAndTheOthersKeepTheirOrder) {
+    Object& parent = Make(R"({"children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]})");
+    const auto names = [&] {
+        std::string order;
+        for (const Object* child : parent.Children()) order += child->name;
+        return order;
+    };
+    for (const char* moved : {"A", "B", "C", "D"}) {
+        for (int index = -1; index <= 5; ++index) {
+            // Taken out and put back at the index, clamped to the places there are.
+            std::string expected = names();
+            const char name = moved[0];
+            expected.erase(expected.find(name), 1);
+            expected.insert(expected.begin() + std::clamp(index, 0, static_cast<int>(expected.size())), name);
+
+            parent.At(moved).SetSiblingIndex(index);
+            EXPECT_EQ(names(), expected) << moved << " to " << index;
+            EXPECT_EQ(parent.At(moved).SiblingIndex(), std::clamp(index, 0, 3));
+        }
+    }
+}
+
+}  // namespace

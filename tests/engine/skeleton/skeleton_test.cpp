@@ -131,6 +131,43 @@ TEST_F(SkeletonTest, ARigThatCannotBePlayedIsRefused) {
     }
 }
 
+// The pose is the product of each bone's parent, its keyed move and its pivot, to the last bit: what is drawn must not
+// depend on how the product is grouped.
+TEST_F(SkeletonTest, APoseIsTheProductOfTheKeysAlongEachChainOfBones) {
+    for (const char* name : {"slime", "slime-boss", "ghost", "armored", "chest-boss"}) {
+        const Rig& rig = Rig::Named(name);
+        for (const auto& [animationName, animation] : rig.animations) {
+            SCOPED_TRACE(std::string(name) + " " + animationName);
+            Skeleton& puppet = MakePuppet();
+            puppet.rig = &rig;
+            for (std::size_t i = 0; i < rig.bones.size(); ++i) {
+                puppet.FindBone(rig.bones[i].name)->position += Vec2{3.7f, -1.3f} * static_cast<float>(i);
+            }
+            puppet.SetAnimation(animationName, false);
+            for (int quarter = 0; quarter <= 4; ++quarter) {
+                const float time = std::min(0.25f * static_cast<float>(quarter), animation.duration);
+                std::vector<Affine> expected;
+                for (const RigBone& bone : rig.bones) {
+                    const auto keys = animation.bones.find(bone.name);
+                    const BoneKey key = keys == animation.bones.end() ? BoneKey() : Sample(keys->second, time);
+                    const Affine parent = bone.parentIndex < 0 ? Affine() : expected[bone.parentIndex];
+                    const Vec2 position = puppet.FindBone(bone.name)->position;
+                    expected.push_back(parent * Affine::From(position + key.offset, key.angle, key.scale) *
+                                       Affine{.origin = -bone.pivot});
+                }
+                const std::vector<Affine>& pose = puppet.Pose();
+                for (std::size_t i = 0; i < pose.size(); ++i) {
+                    EXPECT_EQ(pose[i].xAxis, expected[i].xAxis) << rig.bones[i].name << " at " << time;
+                    EXPECT_EQ(pose[i].yAxis, expected[i].yAxis) << rig.bones[i].name << " at " << time;
+                    EXPECT_EQ(pose[i].origin, expected[i].origin) << rig.bones[i].name << " at " << time;
+                }
+                RunQuarterSeconds(1);
+            }
+            puppet.Owner().DestroyNow();
+        }
+    }
+}
+
 TEST_F(SkeletonTest, TheShippedMonstersHaveEverySkinAndAnimationTheyAreGiven) {
     const struct {
         std::string name;

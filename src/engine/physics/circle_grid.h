@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+class Collider;
+
+// A collider's circle in the world, as the queries test it.
+struct Circle {
+    Vec2 center;
+    float radius;
+    Collider* collider = nullptr;
+
+    bool Touches(Vec2 otherCenter, float otherRadius) const {
+        const float reach = radius + otherRadius;
+        return DistanceSquared(center, otherCenter) <= reach * reach;
+    }
+};
+
+// A uniform grid over a list of circles, which narrows a query down to the circles near it, so that the cost of a
+// step grows with the circles rather than with the circles times the queries. It never decides a contact: it offers
+// every circle that may touch the query, in the list's order, and the caller tests each as a scan of the whole list
+// would, so the results and their order are the scan's.
+class CircleGrid {
+public:
+    // Replaces what the grid held. The list must outlive the queries.
+    void Build(std::span<const Circle> circles);
+
+    // The indices into the list, ascending, of every circle that may touch this one (and of some that do not).
+    void Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const;
+
+private:
+    struct Box {
+        Vec2 min, max;
+    };
+    struct Cells {
+        int left, bottom, right, top;
+    };
+
+    static Box BoxOf(Vec2 center, float radius);
+    Cells CellsOf(const Box& box) const;
+
+    std::size_t count_ = 0;
+    Vec2 origin_{0, 0};
+    float cellsPerUnit_ = 1;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> starts_;    // by cell, into members_; one more than the cells
+    std::vector<std::uint32_t> members_;   // the circles of each cell, ascending
+    std::vector<std::uint32_t> anywhere_;  // circles too far off to file, or not numbers
+    std::vector<Box> boxes_;               // by circle, kept for their capacity
+    std::vector<Cells> cells_;
+    mutable std::vector<std::uint64_t> marks_;  // one bit a circle, clear between queries
+};
