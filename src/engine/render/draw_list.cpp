@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/render/sprite_cache.h"
@@ -118,20 +120,37 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
 }
 
 void DrawList::End() {
-    // Runs were added in the order of their drawables, unless one was taken back and drawn later.
-    if (hasTakenBack_) {
-        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
-            return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
-        });
-    } else {
-        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
-    }
-    sorted_.clear();
+    // Runs come in the order of their drawables, which is mostly not that of their depths. Among runs of one depth,
+    // the drawable that comes earlier in the hierarchy is drawn first, also when it was taken back and drawn again
+    // last.
+    order_.clear();
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_.push_back(RunKey::Of(runs_[i], i));
+    if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+
+    // Which vertices each batch takes from, so that its indices can count from its first.
     batches_.clear();
-    for (const Run& run : runs_) {
+    std::uint32_t indexCount = 0;
+    for (const RunKey& key : order_) {
+        const Run& run = runs_[key.RunIndex()];
         if (batches_.empty() || batches_.back().texture != run.texture)
-            batches_.push_back({run.texture, sorted_.size()});
-        sorted_.insert(sorted_.end(), vertices_.begin() + run.firstVertex, vertices_.begin() + run.endVertex);
+            batches_.push_back({run.texture, run.firstVertex, run.endVertex, indexCount, indexCount});
+        Batch& batch = batches_.back();
+        batch.firstVertex = std::min(batch.firstVertex, run.firstVertex);
+        batch.endVertex = std::max(batch.endVertex, run.endVertex);
+        batch.endIndex = indexCount += (run.endVertex - run.firstVertex) / 4 * 6;
+    }
+
+    for (auto quad = static_cast<int>(quadIndices_.size() / 6); quad < static_cast<int>(vertexCount_ / 4); ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(4 * quad + corner);
+    }
+    indices_.resize(indexCount);
+    auto batch = batches_.begin();
+    auto next = indices_.begin();
+    for (const RunKey& key : order_) {
+        const Run& run = runs_[key.RunIndex()];
+        if (run.texture != batch->texture) ++batch;
+        const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
+        next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
     }
 }
 
