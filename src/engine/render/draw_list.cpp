@@ -240,7 +240,8 @@ Pixel DrawList::Tint(Color color, Blend blend) const {
     const Color mixed = color * inherited_;
     const float alpha = Clamp01(mixed.a) * 255;
     const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), channel(blend == Blend::Additive ? 0 : 1)};
+    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(alpha + 0.5f);
+    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
 }
 
 // A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
