@@ -289,11 +289,14 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
                                             {far, tint, region.topRight},
                                             {top, tint, uvTop}}});
     }
+    // All placed before any is written, which as far as the compiler knows could change the view.
+    const Vec2 cornerPixel = InPixels(corner), rightPixel = InPixels(right), farPixel = InPixels(far),
+               topPixel = InPixels(top);
     Vertex* next = Extend(region.texture, 4);
-    next[0] = InPixels(corner, tint, region.bottomLeft);
-    next[1] = InPixels(right, tint, uvRight);
-    next[2] = InPixels(far, tint, region.topRight);
-    next[3] = InPixels(top, tint, uvTop);
+    next[0] = {cornerPixel, tint, region.bottomLeft};
+    next[1] = {rightPixel, tint, uvRight};
+    next[2] = {farPixel, tint, region.topRight};
+    next[3] = {topPixel, tint, uvTop};
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.
@@ -322,7 +325,7 @@ inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
     if (placing == Placing::Whole) Append(texture, quad);
 }
 
-DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
+inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
     if (!texture || !IsVisible(bounds)) return Placing::Hidden;
     const bool isCut = isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max));
     return isCut ? Placing::Clipped : Placing::Whole;
@@ -343,17 +346,20 @@ DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t coun
         runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
         isRunClosed_ = false;
     }
-    if (vertexCount_ + count > vertices_.size()) vertices_.resize(2 * vertexCount_ + count);
+    if (vertexCount_ + count > vertexRoom_) {
+        vertices_.resize(2 * vertexCount_ + count);
+        vertexRoom_ = vertices_.size();
+    }
     Vertex* next = &vertices_[vertexCount_];
     runs_.back().endVertex = vertexCount_ += count;
     return next;
 }
 
-inline DrawList::Vertex DrawList::InPixels(Vec2 position, Pixel color, Vec2 uv) const {
-    return {{(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_}, color, uv};
+inline Vec2 DrawList::InPixels(Vec2 position) const {
+    return {(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_};
 }
 
 inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
     Vertex* next = Extend(texture, quad.size());
-    for (const Vertex& corner : quad) *next++ = InPixels(corner.position, corner.color, corner.uv);
+    for (const Vertex& corner : quad) *next++ = {InPixels(corner.position), corner.color, corner.uv};
 }

@@ -138,19 +138,20 @@ private:
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
     Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
         const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
-                           !isRunClosed_ && vertexCount_ + count <= vertices_.size();
+                           !isRunClosed_ && vertexCount_ + count <= vertexRoom_;
         if (!joins) return ExtendApart(texture, count);
         Vertex* next = &vertices_[vertexCount_];
         runs_.back().endVertex = vertexCount_ += count;
         return next;
     }
     Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
-    Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
+    Vec2 InPixels(Vec2 worldPosition) const;
 
     Atlas& atlas_;
     SpriteCache& sprites_;
     std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
     std::uint32_t vertexCount_ = 0;
+    std::uint32_t vertexRoom_ = 0;  // the size of vertices_, kept apart as the quickest to compare with
     std::vector<Run> runs_;
     std::vector<RunKey> order_;
     std::vector<int> quadIndices_;  // the two triangles of every quad, counted from the first: only grows
