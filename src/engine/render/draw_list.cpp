@@ -123,8 +123,8 @@ void DrawList::End() {
     // Runs come in the order of their drawables, which is mostly not that of their depths. Among runs of one depth,
     // the drawable that comes earlier in the hierarchy is drawn first, also when it was taken back and drawn again
     // last.
-    order_.clear();
-    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_.push_back(RunKey::Of(runs_[i], i));
+    order_.resize(runs_.size());
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_[i] = RunKey::Of(runs_[i], i);
     if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
 
     // Which vertices each batch takes from, so that its indices can count from its first.
