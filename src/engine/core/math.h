@@ -40,9 +40,8 @@ inline Vec2 Normalized(Vec2 v) {
     return length > 0.00001f ? v / length : Vec2{0, 0};
 }
 
-// What std::clamp gives, with fewer branches.
 inline float Clamp01(float value) {
-    return std::min(std::max(value, 0.0f), 1.0f);
+    return std::clamp(value, 0.0f, 1.0f);
 }
 
 // Not clamped: a t outside 0..1 overshoots.

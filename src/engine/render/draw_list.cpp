@@ -113,16 +113,14 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
-    hasTakenBack_ = false;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
 }
 
 void DrawList::End() {
-    // Runs come in the order of their drawables, which is mostly not that of their depths. Among runs of one depth,
-    // the drawable that comes earlier in the hierarchy is drawn first, also when it was taken back and drawn again
-    // last.
+    // Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one
+    // whose drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
     order_.resize(runs_.size());
     for (std::uint32_t i = 0; i < runs_.size(); ++i) order_[i] = RunKey::Of(runs_[i], i);
     if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
@@ -167,7 +165,6 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
-    hasTakenBack_ = true;
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {

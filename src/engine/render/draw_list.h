@@ -162,7 +162,6 @@ private:
     std::uint64_t depth_ = 0;
     std::uint32_t sequence_ = 0;
     bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
-    bool hasTakenBack_ = false;
     Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view
