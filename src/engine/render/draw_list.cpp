@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/render/sprite_cache.h"
@@ -115,27 +117,42 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
-    hasTakenBack_ = false;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     SetInherited(kWhite, view);
 }
 
 void DrawList::End() {
-    // Runs were added in the order of their drawables, unless one was taken back and drawn later.
-    if (hasTakenBack_) {
-        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) {
-            return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
-        });
-    } else {
-        std::ranges::stable_sort(runs_, [](const Run& a, const Run& b) { return a.depth < b.depth; });
-    }
-    sorted_.clear();
+    // Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one
+    // whose drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
+    order_.resize(runs_.size());
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_[i] = RunKey::Of(runs_[i], i);
+    if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+
+    // Which vertices each batch takes from, so that its indices can count from its first.
     batches_.clear();
-    for (const Run& run : runs_) {
+    std::uint32_t indexCount = 0;
+    for (const RunKey& key : order_) {
+        const Run& run = runs_[key.RunIndex()];
         if (batches_.empty() || batches_.back().texture != run.texture)
-            batches_.push_back({run.texture, sorted_.size()});
-        sorted_.insert(sorted_.end(), vertices_.begin() + run.firstVertex, vertices_.begin() + run.endVertex);
+            batches_.push_back({run.texture, run.firstVertex, run.endVertex, indexCount, indexCount});
+        Batch& batch = batches_.back();
+        batch.firstVertex = std::min(batch.firstVertex, run.firstVertex);
+        batch.endVertex = std::max(batch.endVertex, run.endVertex);
+        batch.endIndex = indexCount += (run.endVertex - run.firstVertex) / 4 * 6;
+    }
+
+    for (auto quad = static_cast<int>(quadIndices_.size() / 6); quad < static_cast<int>(vertexCount_ / 4); ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(4 * quad + corner);
+    }
+    indices_.resize(indexCount);
+    auto batch = batches_.begin();
+    auto next = indices_.begin();
+    for (const RunKey& key : order_) {
+        const Run& run = runs_[key.RunIndex()];
+        if (run.texture != batch->texture) ++batch;
+        const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
+        next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
     }
 }
 
@@ -152,7 +169,6 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
-    hasTakenBack_ = true;
 }
 
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
@@ -226,8 +242,8 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
         const Pixel color = Tint(points[i].color, blend);
         const Vertex left{points[i].position + offset, color, UvAt(region, {travelled / length, 1})};
         const Vertex right{points[i].position - offset, color, UvAt(region, {travelled / length, 0})};
-        const Vertex leftInPixels = InPixels(left.position, color, left.uv);
-        const Vertex rightInPixels = InPixels(right.position, color, right.uv);
+        const Vertex leftInPixels{InPixels(left.position), color, left.uv};
+        const Vertex rightInPixels{InPixels(right.position), color, right.uv};
         if (i > 0) {
             const Rect bounds = BoundsOf(lastRight.position, right.position, left.position, lastLeft.position);
             const Placing placing = PlacingOf(region.texture, bounds);
@@ -251,7 +267,8 @@ Pixel DrawList::Tint(Color color, Blend blend) const {
     const Color mixed = color * inherited_;
     const float alpha = Clamp01(mixed.a) * 255;
     const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), channel(blend == Blend::Additive ? 0 : 1)};
+    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(alpha + 0.5f);
+    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
 }
 
 // A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
@@ -299,11 +316,14 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
                                             {far, tint, region.topRight},
                                             {top, tint, uvTop}}});
     }
+    // All placed before any is written, which as far as the compiler knows could change the view.
+    const Vec2 cornerPixel = InPixels(corner), rightPixel = InPixels(right), farPixel = InPixels(far),
+               topPixel = InPixels(top);
     Vertex* next = Extend(region.texture, 4);
-    next[0] = InPixels(corner, tint, region.bottomLeft);
-    next[1] = InPixels(right, tint, uvRight);
-    next[2] = InPixels(far, tint, region.topRight);
-    next[3] = InPixels(top, tint, uvTop);
+    next[0] = {cornerPixel, tint, region.bottomLeft};
+    next[1] = {rightPixel, tint, uvRight};
+    next[2] = {farPixel, tint, region.topRight};
+    next[3] = {topPixel, tint, uvTop};
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.
@@ -328,7 +348,7 @@ inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
     if (placing == Placing::Whole) Append(texture, quad);
 }
 
-DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
+inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
     if (!texture || !IsVisible(bounds)) return Placing::Hidden;
     const bool isCut = isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max));
     return isCut ? Placing::Clipped : Placing::Whole;
@@ -349,17 +369,20 @@ DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t coun
         runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
         isRunClosed_ = false;
     }
-    if (vertexCount_ + count > vertices_.size()) vertices_.resize(2 * vertexCount_ + count);
+    if (vertexCount_ + count > vertexRoom_) {
+        vertices_.resize(2 * vertexCount_ + count);
+        vertexRoom_ = vertices_.size();
+    }
     Vertex* next = &vertices_[vertexCount_];
     runs_.back().endVertex = vertexCount_ += count;
     return next;
 }
 
-inline DrawList::Vertex DrawList::InPixels(Vec2 position, Pixel color, Vec2 uv) const {
-    return {{(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_}, color, uv};
+inline Vec2 DrawList::InPixels(Vec2 position) const {
+    return {(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_};
 }
 
 inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
     Vertex* next = Extend(texture, quad.size());
-    for (const Vertex& corner : quad) *next++ = InPixels(corner.position, corner.color, corner.uv);
+    for (const Vertex& corner : quad) *next++ = {InPixels(corner.position), corner.color, corner.uv};
 }

@@ -66,10 +66,14 @@ public:
         Pixel color;
         Vec2 uv;
     };
-    // Quads of four vertices each that share a texture; a triangle repeats its last corner.
+    // Quads that share a texture, as two triangles each. Their indices count from `firstVertex`, and the vertices
+    // between it and `endVertex` that they leave out belong to other batches.
     struct Batch {
         SDL_Texture* texture;
-        std::size_t firstVertex;
+        std::uint32_t firstVertex;
+        std::uint32_t endVertex;
+        std::uint32_t firstIndex;
+        std::uint32_t endIndex;
     };
 
     void Begin(const Rect& view, float pixelsPerUnit);
@@ -92,9 +96,11 @@ public:
     void TakeBack(const Mark& mark);
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
     void StartApart() { isRunClosed_ = true; }
-    // Puts the vertices in order from back to front, and in batches.
+    // Orders the quads from back to front, and in batches. The vertices stay where they were added: only indices
+    // are written in that order.
     void End();
-    std::span<const Vertex> Vertices() const { return sorted_; }
+    std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const int> Indices() const { return indices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
@@ -107,6 +113,17 @@ private:
         std::uint32_t firstVertex;
         std::uint32_t endVertex;
         std::uint32_t sequence;  // of the drawable that began it
+    };
+    // A run's place in the order of drawing: by depth, then by drawable, then in the order in which they were added.
+    struct RunKey {
+        std::uint64_t depth;
+        std::uint64_t sequenceAndRun;
+
+        static RunKey Of(const Run& run, std::uint32_t index) {
+            return {run.depth, std::uint64_t{run.sequence} << 32 | index};
+        }
+        std::uint32_t RunIndex() const { return static_cast<std::uint32_t>(sequenceAndRun); }
+        auto operator<=>(const RunKey&) const = default;
     };
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
@@ -125,14 +142,14 @@ private:
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
     Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
         const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
-                           !isRunClosed_ && vertexCount_ + count <= vertices_.size();
+                           !isRunClosed_ && vertexCount_ + count <= vertexRoom_;
         if (!joins) return ExtendApart(texture, count);
         Vertex* next = &vertices_[vertexCount_];
         runs_.back().endVertex = vertexCount_ += count;
         return next;
     }
     Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
-    Vertex InPixels(Vec2 worldPosition, Pixel color, Vec2 uv) const;
+    Vec2 InPixels(Vec2 worldPosition) const;
 
     // From one point of a ribbon to the next.
     struct StripPiece {
@@ -144,8 +161,11 @@ private:
     SpriteCache& sprites_;
     std::vector<Vertex> vertices_;  // only grows; the first vertexCount_ are in use
     std::uint32_t vertexCount_ = 0;
+    std::uint32_t vertexRoom_ = 0;  // the size of vertices_, kept apart as the quickest to compare with
     std::vector<Run> runs_;
-    std::vector<Vertex> sorted_;
+    std::vector<RunKey> order_;
+    std::vector<int> quadIndices_;  // the two triangles of every quad, counted from the first: only grows
+    std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added
     Rect view_;
@@ -153,7 +173,6 @@ private:
     std::uint64_t depth_ = 0;
     std::uint32_t sequence_ = 0;
     bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
-    bool hasTakenBack_ = false;
     Color inherited_;
     Rect clip_;
     bool isClipping_ = false;  // by more than the edges of the view

@@ -22,17 +22,15 @@ SDL_Rect DeviceViewport() {
             RoundToInt(viewport.Size().y)};
 }
 
-void SubmitQuads(SDL_Renderer& device, SDL_Texture* texture, std::span<const DrawList::Vertex> vertices) {
-    static std::vector<int> indices;
-    const int quadCount = static_cast<int>(vertices.size() / 4);
-    for (int quad = static_cast<int>(indices.size() / 6); quad < quadCount; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
-    }
+// The vertices are those from the batch's first on, in the order in which they were added.
+void SubmitBatch(SDL_Renderer& device, const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices,
+                 std::span<const int> indices) {
     constexpr int kStride = sizeof(DrawList::Vertex);
-    const DrawList::Vertex& first = vertices.front();
-    SDL_RenderGeometryRaw(&device, texture, &first.position.x, kStride,
+    const DrawList::Vertex& first = *(vertices.data() + batch.firstVertex);
+    SDL_RenderGeometryRaw(&device, batch.texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          4 * quadCount, indices.data(), 6 * quadCount, sizeof(int));
+                          static_cast<int>(batch.endVertex - batch.firstVertex), indices.data() + batch.firstIndex,
+                          static_cast<int>(batch.endIndex - batch.firstIndex), sizeof(int));
 }
 
 }  // namespace
@@ -132,13 +130,8 @@ void Renderer::Submit() {
     SDL_RenderClear(&device_);
     if (!frame_) return;
 
-    const std::span vertices = frame_->list.Vertices();
-    const auto& batches = frame_->list.Batches();
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const std::size_t first = batches[i].firstVertex;
-        const std::size_t end = i + 1 < batches.size() ? batches[i + 1].firstVertex : vertices.size();
-        SubmitQuads(device_, batches[i].texture, vertices.subspan(first, end - first));
-    }
+    const DrawList& list = frame_->list;
+    for (const DrawList::Batch& batch : list.Batches()) SubmitBatch(device_, batch, list.Vertices(), list.Indices());
     SDL_RenderFlush(&device_);
 }
 

@@ -17,8 +17,12 @@ constexpr float kLargestSharedArea = kLargestEnlargedSide * kLargestEnlargedSide
 constexpr int kDraftLevel = 1;
 constexpr int kFramesKeptUnseen = 600;
 
+// Of each level, twice that of the one below, the sprite's own size at kOwnSizeLevel.
+constexpr std::array<float, 7> kScaleOfLevel{0.125f, 0.25f, 0.5f, 1, 2, 4, 8};
+static_assert(kScaleOfLevel[kOwnSizeLevel] == 1);
+
 float ScaleOf(int level) {
-    return static_cast<float>(1 << level) / (1 << kOwnSizeLevel);
+    return kScaleOfLevel[level];
 }
 
 bool MayEnlarge(Vec2 size, int level, int levelCount) {
@@ -76,15 +80,25 @@ const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale, Sc
 }
 
 const SpriteImage* SpriteCache::FindAt(const SpriteSource& source, int level) {
+    static_assert(kScaleOfLevel.size() == kLevelCount);
     return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
 }
 
+// Most sprites are found, so that is kept short.
 const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
+    const auto [source, level] = sprite;
+    if (source->index < slots_.size()) {
+        Slot& slot = slots_[source->index][level];
+        if (slot.generation == atlas_.Generation()) return &slot.image;
+    }
+    return FindMissing(sprite);
+}
+
+const SpriteImage* SpriteCache::FindMissing(SizedSprite sprite) {
     const auto [source, level] = sprite;
     if (source->index >= slots_.size()) slots_.resize(source->index + 1);
     auto& levels = slots_[source->index];
     Slot& slot = levels[level];
-    if (slot.generation == atlas_.Generation()) return &slot.image;
     if (!std::exchange(slot.isMissing, true)) missing_.push_back(sprite);
     if (areStandInsAllowed_) {
         for (int step = 1; step < kLevelCount; ++step) {

@@ -72,6 +72,8 @@ private:
 
     const SpriteImage* FindAt(const SpriteSource& source, int level);
     const SpriteImage* FindInAtlas(SizedSprite sprite);
+    // Takes note of one that has not been loaded, and may find another of its sizes meanwhile.
+    const SpriteImage* FindMissing(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;
     void StartNextBackground();

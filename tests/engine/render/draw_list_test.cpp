@@ -1,0 +1,116 @@
+#include "engine/render/draw_list.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/video.h"
+#include "engine/render/sprite_cache.h"
+
+namespace {
+
+// The tint in its plainest form, which the list's own must match to the byte.
+Pixel PlainTint(Color color, Color inherited, Blend blend) {
+    const Color mixed = color * inherited;
+    const float alpha = std::clamp(mixed.a, 0.0f, 1.0f) * 255;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
+    };
+    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), channel(blend == Blend::Additive ? 0 : 1)};
+}
+
+std::string Describe(Pixel pixel) {
+    return fmt::format("{} {} {} {}", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+// A view of 100 by 100 units, a pixel each.
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { list.Begin({{0, 0}, {100, 100}}, 1); }
+
+    // A unit square with its left edge at `x`.
+    void AddSquare(const Atlas::Texture& texture, float x) {
+        list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {{x, 0}, {x + 1, 1}}, Pixel{255, 255, 255, 255});
+    }
+
+    // The squares in the order in which they are drawn, by their left edges, and the textures they are drawn with.
+    std::string DrawnSquares() {
+        std::vector<std::string> drawn;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const auto indices = list.Indices().subspan(batch.firstIndex, batch.endIndex - batch.firstIndex);
+            for (std::size_t quad = 0; quad < indices.size(); quad += 6) {
+                float left = 1e9f, right = -1e9f;
+                for (std::size_t corner = 0; corner < 6; ++corner) {
+                    const auto index = static_cast<std::uint32_t>(indices[quad + corner]);
+                    if (index >= batch.endVertex - batch.firstVertex) return "an index beyond the batch's vertices";
+                    const float x = list.Vertices()[batch.firstVertex + index].position.x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                if (right - left != 1) return "a quad of more than one square";
+                const std::string square = fmt::format("{}{}", left, batch.texture == first.get() ? 'a' : 'b');
+                drawn.push_back(square);
+            }
+        }
+        return fmt::to_string(fmt::join(drawn, " "));
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
+    DrawList list{atlas, sprites};
+    const Bitmap dot{1, 1, {Pixel{255, 255, 255, 255}}};
+    const Atlas::Texture first = atlas.TextureOf(dot);
+    const Atlas::Texture second = atlas.TextureOf(dot);
+};
+
+TEST_F(DrawListTest, TintsAsThePlainFormulaDoes) {
+    const std::vector<float> channels{-300, -1, -0.25f, -0.0f, 0, 1e-4f, 0.002f, 1.0f / 3, 0.5f, 0.998f, 1, 1.01f, 7};
+    const std::vector<Color> inheritedTints{kWhite, {0.5f, 1, 2, 0.7f}, {1, 1, 1, 0}, {-1, 0.3f, 1, 1.5f}};
+    int mismatches = 0;
+    std::string firstMismatch;
+    for (const Color& inherited : inheritedTints) {
+        list.SetInherited(inherited, {{0, 0}, {100, 100}});
+        for (const float r : channels) {
+            for (const float g : channels) {
+                for (const float b : channels) {
+                    for (const float a : channels) {
+                        for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+                            const Pixel expected = PlainTint({r, g, b, a}, inherited, blend);
+                            const Pixel tint = list.Tint({r, g, b, a}, blend);
+                            if (tint == expected || mismatches++ > 0) continue;
+                            firstMismatch = fmt::format("{} {} {} {}: {} in place of {}", r, g, b, a, Describe(tint),
+                                                        Describe(expected));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << firstMismatch;
+}
+
+// The vertices stay where they were added, which puts those of other batches among a batch's own.
+TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
+    list.SetDepth(2, 0);
+    AddSquare(first, 0);
+    list.SetDepth(5, 1);
+    AddSquare(second, 1);
+    list.SetDepth(1, 2);
+    AddSquare(first, 2);
+    const DrawList::Mark mark = list.Here();
+    list.SetDepth(2, 3);
+    AddSquare(first, 3);
+    list.TakeBack(mark);
+    list.SetDepth(2, 4);
+    AddSquare(second, 4);
+    AddSquare(second, 5);
+    list.StartApart();
+    list.SetDepth(2, 3);
+    AddSquare(first, 6);
+    list.End();
+
+    EXPECT_EQ(DrawnSquares(), "2a 0a 6a 4b 5b 1b");
+    EXPECT_EQ(list.Batches().size(), 2);
+    EXPECT_EQ(list.Vertices().size(), 24);
+}
+
+}  // namespace
