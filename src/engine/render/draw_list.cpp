@@ -156,25 +156,11 @@ void DrawList::End() {
     }
 }
 
-DrawList::Mark DrawList::Here() const {
-    return {runs_.size(), vertexCount_, sprites_.Gaps()};
-}
-
-bool DrawList::HasMetGapsSince(const Mark& mark) const {
-    return sprites_.Gaps() > mark.gaps;
-}
-
 void DrawList::TakeBack(const Mark& mark) {
     runs_.resize(mark.runs);
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
-}
-
-void DrawList::SetInherited(const Color& tint, const Rect& clip) {
-    inherited_ = tint;
-    clip_ = clip;
-    isClipping_ = clip.min != view_.min || clip.max != view_.max;
 }
 
 Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {

@@ -7,9 +7,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
-
-class SpriteCache;
-struct SpriteImage;
+#include "engine/render/sprite_cache.h"
 
 // The way a partly shown picture grows. The round ones start at twelve o'clock.
 NAMED_ENUM(FillMethod, LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise);
@@ -77,7 +75,11 @@ public:
     };
 
     void Begin(const Rect& view, float pixelsPerUnit);
-    void SetInherited(const Color& tint, const Rect& clip);
+    void SetInherited(const Color& tint, const Rect& clip) {
+        inherited_ = tint;
+        clip_ = clip;
+        isClipping_ = clip.min != view_.min || clip.max != view_.max;
+    }
     // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the
     // drawable's number in the order of the walk.
     void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
@@ -91,8 +93,8 @@ public:
         std::uint32_t vertices;
         int gaps;
     };
-    Mark Here() const;
-    bool HasMetGapsSince(const Mark& mark) const;
+    Mark Here() const { return {runs_.size(), vertexCount_, sprites_.Gaps()}; }
+    bool HasMetGapsSince(const Mark& mark) const { return sprites_.Gaps() > mark.gaps; }
     void TakeBack(const Mark& mark);
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
     void StartApart() { isRunClosed_ = true; }

@@ -76,11 +76,14 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
 }
 
 void ScenePainter::DrawOwn(const Inherited& inherited) {
+    if (own_.empty()) return;
+    // The same for all of an object's drawables, which set nothing of the kind themselves.
+    list_.SetInherited(inherited.tint, inherited.clip);
     for (Drawable* drawable : own_) {
         const std::uint64_t depth =
             inherited.canvasDepth ? inherited.canvasDepth : DepthOf(drawable->layer, drawable->order);
         const DrawList::Mark mark = list_.Here();
-        Draw(*drawable, inherited.tint, inherited.clip, depth, sequence_);
+        Draw(*drawable, depth, sequence_);
         if (list_.HasMetGapsSince(mark)) {
             list_.TakeBack(mark);
             retries_.push_back({drawable, inherited.tint, inherited.clip, depth, sequence_});
@@ -92,13 +95,12 @@ void ScenePainter::DrawOwn(const Inherited& inherited) {
 void ScenePainter::Redraw() {
     for (const Retry& retry : std::exchange(retries_, {})) {
         list_.StartApart();
-        Draw(*retry.drawable, retry.tint, retry.clip, retry.depth, retry.sequence);
+        list_.SetInherited(retry.tint, retry.clip);
+        Draw(*retry.drawable, retry.depth, retry.sequence);
     }
 }
 
-void ScenePainter::Draw(Drawable& drawable, const Color& tint, const Rect& clip, std::uint64_t depth,
-                        std::uint32_t sequence) {
-    list_.SetInherited(tint, clip);
+void ScenePainter::Draw(Drawable& drawable, std::uint64_t depth, std::uint32_t sequence) {
     list_.SetDepth(depth, sequence);
     Log::Guarded([&] { drawable.Draw(list_); });
 }

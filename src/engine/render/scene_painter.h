@@ -27,7 +27,8 @@ private:
     void DrawOwn(const Inherited& inherited);
     std::uint64_t DepthOf(DrawLayer layer, int order) const;
     std::uint64_t DepthOfNewCanvas(DrawLayer layer, int order);
-    void Draw(Drawable& drawable, const Color& tint, const Rect& clip, std::uint64_t depth, std::uint32_t sequence);
+    // With the inherited tint and clip already set.
+    void Draw(Drawable& drawable, std::uint64_t depth, std::uint32_t sequence);
 
     struct Retry {
         Drawable* drawable;
