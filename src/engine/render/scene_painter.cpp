@@ -62,7 +62,7 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
     }
     if (inherited.tint.a <= 0) return;
 
-    DrawOwn(inherited);
+    if (!own_.empty()) DrawOwn(inherited);  // most objects have none
     if (clips) {
         const Rect rect = object.WorldRect();
         if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
@@ -76,7 +76,6 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
 }
 
 void ScenePainter::DrawOwn(const Inherited& inherited) {
-    if (own_.empty()) return;
     // The same for all of an object's drawables, which set nothing of the kind themselves.
     list_.SetInherited(inherited.tint, inherited.clip);
     for (Drawable* drawable : own_) {
