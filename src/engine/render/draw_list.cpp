@@ -303,34 +303,51 @@ void DrawList::AddPatch(const SpriteImage& image, const Rect& source, const Affi
     AddRect(region, toWorld, isWhole ? target : PieceOf(target, FractionsOf(source, held)), tint);
 }
 
-// The commonest quad of all, so it goes straight into the list when it needs no clipping.
-void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+inline DrawList::Corners DrawList::CornersOf(const Affine& toWorld, const Rect& rect) {
     const Vec2 corner = toWorld.Point(rect.min);
     const Vec2 across = toWorld.xAxis * (rect.max.x - rect.min.x);
     const Vec2 up = toWorld.yAxis * (rect.max.y - rect.min.y);
     const Vec2 right = corner + across;
-    const Vec2 far = right + up;
-    const Vec2 top = corner + up;
+    return {corner, right, right + up, corner + up};
+}
+
+// The commonest quad of all, so it goes straight into the list when it needs no clipping.
+void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+    const auto [corner, right, far, top] = CornersOf(toWorld, rect);
     const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
                       glm::max(glm::max(corner, right), glm::max(far, top))};
     const Placing placing = PlacingOf(region.texture, bounds);
     if (placing == Placing::Hidden) return;
-    const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
-    const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
     if (placing == Placing::Clipped) {
+        const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
+        const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
         return AddClipped(region.texture, {{{corner, tint, region.bottomLeft},
                                             {right, tint, uvRight},
                                             {far, tint, region.topRight},
                                             {top, tint, uvTop}}});
     }
+    AddWhole(region, {corner, right, far, top}, tint);
+}
+
+bool DrawList::HoldsWhole(const Rect& worldBounds) const {
+    const float margin = 1 / pixelsPerUnit_;
+    return worldBounds.min.x - margin >= clip_.min.x && worldBounds.max.x + margin <= clip_.max.x &&
+           worldBounds.min.y - margin >= clip_.min.y && worldBounds.max.y + margin <= clip_.max.y;
+}
+
+void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+    if (region.texture) AddWhole(region, CornersOf(toWorld, rect), tint);
+}
+
+inline void DrawList::AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint) {
     // All placed before any is written, which as far as the compiler knows could change the view.
-    const Vec2 cornerPixel = InPixels(corner), rightPixel = InPixels(right), farPixel = InPixels(far),
-               topPixel = InPixels(top);
+    const Vec2 cornerPixel = InPixels(corners.corner), rightPixel = InPixels(corners.right),
+               farPixel = InPixels(corners.far), topPixel = InPixels(corners.top);
     Vertex* next = Extend(region.texture, 4);
     next[0] = {cornerPixel, tint, region.bottomLeft};
-    next[1] = {rightPixel, tint, uvRight};
+    next[1] = {rightPixel, tint, {region.topRight.x, region.bottomLeft.y}};
     next[2] = {farPixel, tint, region.topRight};
-    next[3] = {topPixel, tint, uvTop};
+    next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.

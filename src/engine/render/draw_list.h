@@ -41,6 +41,11 @@ public:
     void AddQuad(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
         AddRect(region, toWorld, rect, tint);
     }
+    // Whether a quad anywhere within these bounds is added whole, neither cut nor left out, with a pixel to spare
+    // for rounding. A drawable whose quads all lie within them may add them with `AddQuadWithin`.
+    bool HoldsWhole(const Rect& worldBounds) const;
+    // As `AddQuad`, for a quad that lies within bounds that `HoldsWhole`: without asking where it lies.
+    void AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
     // The colour as it is drawn: with the inherited tint, premultiplied, and without alpha when it is added.
     Pixel Tint(Color color, Blend blend = Blend::Normal) const;
     // The sprite is stretched along the ribbon, its left edge at the first point. An empty one is a smooth-edged line.
@@ -132,6 +137,12 @@ private:
                       Pixel tint);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
+    // The corners of a rectangle in the world, in the order of its vertices.
+    struct Corners {
+        Vec2 corner, right, far, top;
+    };
+    static Corners CornersOf(const Affine& toWorld, const Rect& rect);
+    void AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
     // These take positions in the world.

@@ -1,7 +1,10 @@
 #include "engine/text/text_block.h"
 
 #include <bit>
+#include <limits>
 #include <unordered_map>
+
+#include <glm/common.hpp>
 
 #include "engine/render/draw_list.h"
 #include "engine/text/glyph_cache.h"
@@ -102,9 +105,11 @@ void TextBlock::Draw(DrawList& list, Affine toWorld, const Paint& paint) {
     // The baselines are whole pixels from the origin, so this puts them all between two rows.
     if (IsUnscaledAndUpright(toWorld)) toWorld.origin.y = list.SnapToPixel(toWorld.origin).y;
 
-    DrawOutlines(list, toWorld, paint);
+    // Most texts lie well inside the view, and then none of their glyphs need be asked where it lies.
+    const bool isWithin = list.HoldsWhole(toWorld.Bounds(quadBounds_));
+    DrawOutlines(list, toWorld, paint, isWithin);
     DrawSprites(list, toWorld, paint);
-    DrawFills(list, toWorld, paint);
+    DrawFills(list, toWorld, paint, isWithin);
 }
 
 void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
@@ -114,6 +119,11 @@ void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
     for (const ShapedText::Glyph& glyph : shaped_->glyphs) {
         if (target.hasOutline) AddQuad(glyph, true, atlas);
         AddQuad(glyph, false, atlas);
+    }
+    quadBounds_ = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const std::vector<Quad>* quads : {&outlines_, &fills_}) {
+        for (const Quad& quad : *quads)
+            quadBounds_ = {glm::min(quadBounds_.min, quad.rect.min), glm::max(quadBounds_.max, quad.rect.max)};
     }
     sprites_.clear();
     for (int i = 0; i < shaped_->Count(); ++i) {
@@ -135,23 +145,27 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
 }
 
 // A glyph that would be drawn without a trace is left out.
-void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
     RepeatedTint tint(list);
     for (const Quad& quad : outlines_) {
         if (quad.character >= paint.visibleCharacters) break;
         // The outline fades faster than the fill, through which it would show.
         const float alpha = ColorOf(quad.character, paint).a;
         const Pixel color = tint(kOutlineColor.WithAlpha(alpha * alpha));
-        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
+        if (color == Pixel{}) continue;
+        isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
+                 : list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 
-void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const {
+void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
     RepeatedTint tint(list);
     for (const Quad& quad : fills_) {
         if (quad.character >= paint.visibleCharacters) break;
         const Pixel color = tint(ColorOf(quad.character, paint));
-        if (color != Pixel{}) list.AddQuad(quad.region, toWorld, quad.rect, color);
+        if (color == Pixel{}) continue;
+        isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
+                 : list.AddQuad(quad.region, toWorld, quad.rect, color);
     }
 }
 

@@ -44,8 +44,9 @@ private:
 
     void MakeQuads(const Target& target, Atlas& atlas);
     void AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas);
-    void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint) const;
-    void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint) const;
+    // `isWithin` when the list has said that all of the quads are added whole.
+    void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
+    void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
     void DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const;
     Color ColorOf(int character, const Paint& paint) const;
 
@@ -58,5 +59,6 @@ private:
     std::optional<Target> target_;
     std::vector<Quad> outlines_;
     std::vector<Quad> fills_;
+    Rect quadBounds_;           // of all the outlines and fills
     std::vector<int> sprites_;  // the characters that are sprites
 };

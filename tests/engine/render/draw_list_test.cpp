@@ -88,6 +88,40 @@ TEST_F(DrawListTest, TintsAsThePlainFormulaDoes) {
     EXPECT_EQ(mismatches, 0) << firstMismatch;
 }
 
+// A quad within bounds that the list holds whole is added as it would have been without asking; one that lies in reach
+// of the clip's edges, whether it is cut or not, is not held.
+TEST_F(DrawListTest, AddsAQuadWithinHeldBoundsAsAnyOther) {
+    const Rect clip{{10, 20}, {60, 70}};
+    const AtlasRegion region{first.get(), {0, 1}, {1, 0}};
+    const Rect rect{{-0.5f, -0.25f}, {0.5f, 0.75f}};
+    int held = 0, notHeld = 0;
+    for (const float degrees : {0.0f, 17.0f, 90.0f, 200.0f}) {
+        for (const float x : {9.0f, 10.9f, 11.4f, 13.0f, 35.0f, 57.6f, 58.3f, 61.0f}) {
+            for (const float y : {19.5f, 21.0f, 22.8f, 45.0f, 67.4f, 69.2f}) {
+                const Affine toWorld = Affine::From({x, y}, degrees, {1.5f, 0.75f});
+                list.Begin({{0, 0}, {100, 100}}, 1);
+                list.SetInherited(kWhite, clip);
+                if (!list.HoldsWhole(toWorld.Bounds(rect))) {
+                    ++notHeld;
+                    continue;
+                }
+                ++held;
+                list.AddQuad(region, toWorld, rect, Pixel{10, 20, 30, 40});
+                list.AddQuadWithin(region, toWorld, rect, Pixel{10, 20, 30, 40});
+                const auto vertices = list.Vertices();
+                ASSERT_EQ(vertices.size(), 8u) << x << " " << y << " " << degrees;
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const DrawList::Vertex &slow = vertices[i], &fast = vertices[i + 4];
+                    EXPECT_TRUE(slow.position == fast.position && slow.color == fast.color && slow.uv == fast.uv)
+                        << x << " " << y << " " << degrees << ", corner " << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_GT(notHeld, 0);
+}
+
 // The vertices stay where they were added, which puts those of other batches among a batch's own.
 TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     list.SetDepth(2, 0);
