@@ -1,11 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <bit>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include <glm/common.hpp>
 
@@ -254,28 +249,12 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
     }
 }
 
-// The four channels side by side: one at a time, each clamp would be a pair of branches.
 Pixel DrawList::Tint(Color color, Blend blend) const {
-    using Floats = float __attribute__((vector_size(16)));
-    using Ints = std::int32_t __attribute__((vector_size(16)));
-    const Floats zero{}, one{1, 1, 1, 1};
-    const Floats mixed =
-        Floats{color.r, color.g, color.b, color.a} * Floats{inherited_.r, inherited_.g, inherited_.b, inherited_.a};
-    // As std::clamp has it, which keeps whatever is neither below nought nor above one.
-    Floats clamped = mixed < zero ? zero : (one < mixed ? one : mixed);
-    const float alpha = clamped[3] * 255;
-    // The opacity is the alpha itself, or nought when it is added.
-    clamped[3] = blend == Blend::Additive ? 0 : 1;
-    const Ints channels = __builtin_convertvector(clamped * alpha + 0.5f, Ints);
-#ifdef __SSE2__
-    // Each is 0 to 255 (or the lowest integer, for a channel that was no number, whose lowest byte is 0 too), which
-    // the saturating packs keep as it is.
-    const __m128i words = _mm_packs_epi32(__m128i(channels), __m128i(channels));
-    return std::bit_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
-#else
-    return {static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
-            static_cast<std::uint8_t>(channels[2]), static_cast<std::uint8_t>(channels[3])};
-#endif
+    const Color mixed = color * inherited_;
+    const float alpha = Clamp01(mixed.a) * 255;
+    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(alpha + 0.5f);
+    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
 }
 
 // A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
