@@ -290,6 +290,18 @@ inline DrawList::Corners DrawList::CornersOf(const Affine& toWorld, const Rect& 
     return {corner, right, right + up, corner + up};
 }
 
+// Inlined into both of its callers, which are among the hottest of the frame.
+[[gnu::always_inline]] inline void DrawList::AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint) {
+    // All placed before any is written, which as far as the compiler knows could change the view.
+    const Vec2 cornerPixel = InPixels(corners.corner), rightPixel = InPixels(corners.right),
+               farPixel = InPixels(corners.far), topPixel = InPixels(corners.top);
+    Vertex* next = Extend(region.texture, 4);
+    next[0] = {cornerPixel, tint, region.bottomLeft};
+    next[1] = {rightPixel, tint, {region.topRight.x, region.bottomLeft.y}};
+    next[2] = {farPixel, tint, region.topRight};
+    next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
+}
+
 // The commonest quad of all, so it goes straight into the list when it needs no clipping.
 void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
     const auto [corner, right, far, top] = CornersOf(toWorld, rect);
@@ -316,17 +328,6 @@ bool DrawList::HoldsWhole(const Rect& worldBounds) const {
 
 void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
     if (region.texture) AddWhole(region, CornersOf(toWorld, rect), tint);
-}
-
-inline void DrawList::AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint) {
-    // All placed before any is written, which as far as the compiler knows could change the view.
-    const Vec2 cornerPixel = InPixels(corners.corner), rightPixel = InPixels(corners.right),
-               farPixel = InPixels(corners.far), topPixel = InPixels(corners.top);
-    Vertex* next = Extend(region.texture, 4);
-    next[0] = {cornerPixel, tint, region.bottomLeft};
-    next[1] = {rightPixel, tint, {region.topRight.x, region.bottomLeft.y}};
-    next[2] = {farPixel, tint, region.topRight};
-    next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.
