@@ -94,19 +94,65 @@ void CircleGrid::Near(Vec2 center, float radius, std::vector<std::uint32_t>& ind
         for (std::uint32_t i = 0; i < count_; ++i) indices.push_back(i);
         return;
     }
+    MarkEverywhere();
+    if (columns_ > 0) MarkCells(CellsOf(BoxOf(center, radius)));
+    TakeMarked(indices);
+}
 
-    // Marked in a bit set, which reads back in ascending order and counts a circle of many cells once.
-    const auto mark = [this](std::uint32_t i) { marks_[i / 64] |= std::uint64_t{1} << (i % 64); };
-    for (const std::uint32_t i : anywhere_) mark(i);
+// Row by row, the cells under the part of the segment that crosses the row, widened like a circle's box so that a ray
+// which meets a circle by its own test, rounding and all, passes through the circle's box inside these cells. The end
+// rows reach on past the ends of the grid, as the clamped cells do.
+void CircleGrid::Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const {
+    indices.clear();
+    if (!IsGridded(from, 0) || !IsGridded(to, 0)) {
+        for (std::uint32_t i = 0; i < count_; ++i) indices.push_back(i);
+        return;
+    }
+    MarkEverywhere();
     if (columns_ > 0) {
-        const Cells cells = CellsOf(BoxOf(center, radius));
-        for (int y = cells.bottom; y <= cells.top; ++y) {
-            for (int x = cells.left; x <= cells.right; ++x) {
-                const int cell = y * columns_ + x;
-                for (std::uint32_t k = starts_[cell]; k < starts_[cell + 1]; ++k) mark(members_[k]);
+        const float margin = 1 + (std::abs(from.x) + std::abs(from.y) + std::abs(to.x) + std::abs(to.y)) * 1e-4f;
+        const Vec2 low = Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} - Vec2{margin, margin};
+        const Vec2 high = Vec2{std::max(from.x, to.x), std::max(from.y, to.y)} + Vec2{margin, margin};
+        const Cells rows = CellsOf({low, high});
+        const Vec2 span = to - from;
+        const float cellSize = 1 / cellsPerUnit_;
+        for (int y = rows.bottom; y <= rows.top; ++y) {
+            float first = 0, last = 1;
+            if (span.y != 0) {
+                const float bottom =
+                    y == rows.bottom ? -INFINITY : origin_.y + static_cast<float>(y) * cellSize - margin;
+                const float top = y == rows.top ? INFINITY : origin_.y + static_cast<float>(y + 1) * cellSize + margin;
+                const float atBottom = (bottom - from.y) / span.y, atTop = (top - from.y) / span.y;
+                first = std::max(first, std::min(atBottom, atTop));
+                last = std::min(last, std::max(atBottom, atTop));
+                if (!(first <= last)) continue;
+            }
+            const float left = from.x + span.x * first, right = from.x + span.x * last;
+            Cells cells = CellsOf({{std::min(left, right) - margin, 0}, {std::max(left, right) + margin, 0}});
+            cells.bottom = cells.top = y;
+            MarkCells(cells);
+        }
+    }
+    TakeMarked(indices);
+}
+
+// Marked in a bit set, which reads back in ascending order and counts a circle of many cells once.
+void CircleGrid::MarkCells(const Cells& cells) const {
+    for (int y = cells.bottom; y <= cells.top; ++y) {
+        for (int x = cells.left; x <= cells.right; ++x) {
+            const int cell = y * columns_ + x;
+            for (std::uint32_t k = starts_[cell]; k < starts_[cell + 1]; ++k) {
+                marks_[members_[k] / 64] |= std::uint64_t{1} << (members_[k] % 64);
             }
         }
     }
+}
+
+void CircleGrid::MarkEverywhere() const {
+    for (const std::uint32_t i : anywhere_) marks_[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
+void CircleGrid::TakeMarked(std::vector<std::uint32_t>& indices) const {
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1) {
             indices.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));

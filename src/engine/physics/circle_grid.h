@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +20,16 @@ struct Circle {
         const float reach = radius + otherRadius;
         return DistanceSquared(center, otherCenter) <= reach * reach;
     }
+
+    // How far along a ray with a unit direction the circle is first met: 0 from inside it.
+    std::optional<float> RayDistance(Vec2 origin, Vec2 direction) const {
+        if (Touches(origin, 0)) return 0;
+        const float along = Dot(center - origin, direction);
+        const float aside = Cross(center - origin, direction);
+        const float halfChordSquared = radius * radius - aside * aside;
+        if (halfChordSquared < 0 || along < 0) return std::nullopt;
+        return std::max(along - std::sqrt(halfChordSquared), 0.0f);
+    }
 };
 
 // A uniform grid over a list of circles, which narrows a query down to the circles near it, so that the cost of a
@@ -31,6 +43,9 @@ public:
 
     // The indices into the list, ascending, of every circle that may touch this one (and of some that do not).
     void Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const;
+    // The same for the segment between two points: every circle whose RayDistance from one end towards the other may
+    // be at most the segment's length.
+    void Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const;
 
 private:
     struct Box {
@@ -42,6 +57,9 @@ private:
 
     static Box BoxOf(Vec2 center, float radius);
     Cells CellsOf(const Box& box) const;
+    void MarkCells(const Cells& cells) const;
+    void MarkEverywhere() const;
+    void TakeMarked(std::vector<std::uint32_t>& indices) const;
 
     std::size_t count_ = 0;
     Vec2 origin_{0, 0};
