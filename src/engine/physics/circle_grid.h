@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     // The same for the segment between two points: every circle whose RayDistance from one end towards the other may
     // be at most the segment's length.
     void Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const;
+    // The same a row of cells at a time, from the first end on, each circle once. `visit` is given the circles that a
+    // row offers first, ascending, and the share of the segment before which no circle still to come can be met; it
+    // returns whether to go on.
+    using RowVisit = std::function<bool(std::span<const std::uint32_t> indices, float shareBefore)>;
+    void AlongInOrder(Vec2 from, Vec2 to, const RowVisit& visit) const;
 
 private:
     struct Box {
@@ -60,6 +66,7 @@ private:
     void MarkCells(const Cells& cells) const;
     void MarkEverywhere() const;
     void TakeMarked(std::vector<std::uint32_t>& indices) const;
+    void TakeNewlyMarked(std::vector<std::uint32_t>& indices) const;
 
     std::size_t count_ = 0;
     Vec2 origin_{0, 0};
@@ -70,5 +77,7 @@ private:
     std::vector<std::uint32_t> anywhere_;  // circles too far off to file, or not numbers
     std::vector<Box> boxes_;               // by circle, kept for their capacity
     std::vector<Cells> cells_;
-    mutable std::vector<std::uint64_t> marks_;  // one bit a circle, clear between queries
+    mutable std::vector<std::uint64_t> marks_;    // one bit a circle, clear between queries
+    mutable std::vector<std::uint64_t> offered_;  // the same, for a query that goes row by row
+    mutable std::vector<std::uint32_t> row_;
 };

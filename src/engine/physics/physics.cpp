@@ -174,6 +174,42 @@ void Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layer
     }
 }
 
+// Raycast lists equally distant hits in the order the solids were enabled, which is the order of their presence.
+std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float length, LayerMask layers,
+                                            const Collider* passedBy) {
+    direction = Normalized(direction);
+    if (direction == Vec2{0, 0}) return std::nullopt;
+    if (!IsFiledAsTheyStand()) FileSolids();
+
+    Collider* first = nullptr;
+    float nearest = 0;
+    const auto test = [&](Collider& collider, std::optional<float> distance) {
+        if (&collider == passedBy || !distance || !(*distance <= length)) return;
+        if (first && (*distance > nearest || (*distance == nearest && collider.presence_ > first->presence_))) return;
+        first = &collider;
+        nearest = *distance;
+    };
+    for (Collider* wall : world->walls) {
+        if (layers.Has(wall->layer)) test(*wall, DistanceToWall(origin, direction, *wall));
+    }
+    for (Collider* solid : world->unfiled) {
+        if (!layers.Has(solid->layer)) continue;
+        test(*solid, solid->IsWall() ? DistanceToWall(origin, direction, *solid)
+                                     : CircleOf(*solid).RayDistance(origin, direction));
+    }
+    world->grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+        for (const std::uint32_t index : row) {
+            const Circle& circle = world->circles[index];
+            if (circle.collider && layers.Has(circle.collider->layer)) {
+                test(*circle.collider, circle.RayDistance(origin, direction));
+            }
+        }
+        return !first || !(nearest < share * length);
+    });
+    if (!first) return std::nullopt;
+    return RayHit{first, origin + direction * nearest, nearest};
+}
+
 void Physics::Step() {
     MoveBodies();
     if (!world->triggers.empty()) ReportNewContacts();

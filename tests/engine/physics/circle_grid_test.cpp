@@ -125,6 +125,33 @@ std::vector<std::uint32_t> Met(const std::vector<Circle>& circles, const std::ve
     return met;
 }
 
+// Of the circles a ray meets, the nearest, and of equally near ones the first in the list.
+std::uint32_t Nearest(const std::vector<Circle>& circles, const std::vector<std::uint32_t>& offered, Vec2 origin,
+                      Vec2 direction, float length) {
+    const std::vector<std::uint32_t> met = Met(circles, offered, origin, direction, length);
+    return *std::ranges::min_element(met, [&](std::uint32_t a, std::uint32_t b) {
+        return std::pair(*circles[a].RayDistance(origin, direction), a) <
+               std::pair(*circles[b].RayDistance(origin, direction), b);
+    });
+}
+
+// The same found row by row, stopping once no circle still to come can be nearer.
+std::optional<std::uint32_t> FirstMet(const CircleGrid& grid, const std::vector<Circle>& circles, Vec2 origin,
+                                      Vec2 direction, float length) {
+    std::vector<std::uint32_t> offered;
+    std::optional<std::uint32_t> first;
+    float nearest = 0;
+    grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+        offered.insert(offered.end(), row.begin(), row.end());
+        if (!Met(circles, offered, origin, direction, length).empty()) {
+            first = Nearest(circles, offered, origin, direction, length);
+            nearest = *circles[*first].RayDistance(origin, direction);
+        }
+        return !first || !(nearest < share * length);
+    });
+    return first;
+}
+
 TEST(CircleGrid, OffersARayWhatAScanWouldMeetInTheSameOrder) {
     struct Ray {
         Vec2 origin, heading;
@@ -160,6 +187,12 @@ TEST(CircleGrid, OffersARayWhatAScanWouldMeetInTheSameOrder) {
             ASSERT_TRUE(std::ranges::is_sorted(offered) && std::ranges::adjacent_find(offered) == offered.end());
             ASSERT_EQ(Met(layout.circles, offered, ray.origin, direction, ray.length),
                       Met(layout.circles, every, ray.origin, direction, ray.length))
+                << "a ray of " << ray.length << " from " << ray.origin.x << ", " << ray.origin.y << " towards "
+                << direction.x << ", " << direction.y;
+            ASSERT_EQ(FirstMet(grid, layout.circles, ray.origin, direction, ray.length),
+                      Met(layout.circles, every, ray.origin, direction, ray.length).empty()
+                          ? std::nullopt
+                          : std::optional(Nearest(layout.circles, every, ray.origin, direction, ray.length)))
                 << "a ray of " << ray.length << " from " << ray.origin.x << ", " << ray.origin.y << " towards "
                 << direction.x << ", " << direction.y;
         }

@@ -70,10 +70,17 @@ TEST_F(Collisions, EquallyDistantHitsComeInTheOrderTheCollidersWereEnabled) {
     const std::vector<Object*> enabled = order();
     ASSERT_EQ(enabled.size(), 3u);
     EXPECT_EQ(enabled[0], &first);
+    const auto firstOf = [](const Collider* passedBy) {
+        const auto hit = Physics::RaycastFirst({600, 0}, {1, 0}, 100, PhysicsLayer::Enemy, passedBy);
+        return hit ? &hit->collider->Owner() : nullptr;
+    };
+    EXPECT_EQ(firstOf(nullptr), &first);
+    EXPECT_EQ(firstOf(first.Get<Collider>()), enabled[2]);
 
     first.SetActive(false);
     first.SetActive(true);
     EXPECT_EQ(order(), (std::vector{enabled[1], enabled[2], enabled[0]}));
+    EXPECT_EQ(firstOf(nullptr), enabled[2]);
 }
 
 // Rays use a grid of the colliders that is kept while nothing moves; whatever moves, comes or goes between two rays,
@@ -104,6 +111,19 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
         }
         std::ranges::stable_sort(met, {}, &std::pair<float, Collider*>::first);
         return met;
+    };
+    // The first hit is the first of the list that is not passed by.
+    const auto checkFirst = [&](Vec2 origin, Vec2 direction, float length) {
+        const auto all = scanned(origin, direction, length);
+        for (const Collider* passedBy : {static_cast<Collider*>(nullptr), all.empty() ? nullptr : all[0].second}) {
+            const auto hit = Physics::RaycastFirst(origin, direction, length, PhysicsLayer::Enemy, passedBy);
+            const auto expected = std::ranges::find_if(all, [&](const auto& met) { return met.second != passedBy; });
+            if (expected == all.end()) {
+                EXPECT_FALSE(hit);
+            } else {
+                EXPECT_TRUE(hit && hit->collider == expected->second && hit->distance == expected->first);
+            }
+        }
     };
     const auto cast = [](Vec2 origin, Vec2 direction, float length) {
         std::vector<RayHit> hits;
@@ -145,10 +165,14 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
             const float angle = turn(random);
             const Vec2 origin{place(random), place(random)}, direction{std::cos(angle), std::sin(angle)};
             ASSERT_EQ(cast(origin, direction, 3000), scanned(origin, direction, 3000)) << "round " << round;
+            checkFirst(origin, direction, 3000);
         }
         const Vec2 inside = enabled[round % enabled.size()]->WorldCenter();
         ASSERT_EQ(cast(inside, {1, 1}, 3000), scanned(inside, {1, 1}, 3000)) << "round " << round;
         ASSERT_EQ(cast(inside, {0, 1}, 0), scanned(inside, {0, 1}, 0)) << "round " << round;
+        checkFirst(inside, {1, 1}, 3000);
+        checkFirst(inside, {0, -1}, 0);
+        ASSERT_FALSE(HasFailure()) << "round " << round;
     }
 }
 
