@@ -42,6 +42,7 @@ CircleGrid::Cells CircleGrid::CellsOf(const Box& box) const {
 void CircleGrid::Build(std::span<const Circle> circles) {
     count_ = circles.size();
     marks_.assign((count_ + 63) / 64, 0);
+    offered_.assign(marks_.size(), 0);
     anywhere_.clear();
     columns_ = rows_ = 0;
 
@@ -94,19 +95,102 @@ void CircleGrid::Near(Vec2 center, float radius, std::vector<std::uint32_t>& ind
         for (std::uint32_t i = 0; i < count_; ++i) indices.push_back(i);
         return;
     }
+    MarkEverywhere();
+    if (columns_ > 0) MarkCells(CellsOf(BoxOf(center, radius)));
+    TakeMarked(indices);
+}
 
-    // Marked in a bit set, which reads back in ascending order and counts a circle of many cells once.
-    const auto mark = [this](std::uint32_t i) { marks_[i / 64] |= std::uint64_t{1} << (i % 64); };
-    for (const std::uint32_t i : anywhere_) mark(i);
-    if (columns_ > 0) {
-        const Cells cells = CellsOf(BoxOf(center, radius));
-        for (int y = cells.bottom; y <= cells.top; ++y) {
-            for (int x = cells.left; x <= cells.right; ++x) {
-                const int cell = y * columns_ + x;
-                for (std::uint32_t k = starts_[cell]; k < starts_[cell + 1]; ++k) mark(members_[k]);
+void CircleGrid::Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const {
+    indices.clear();
+    AlongInOrder(from, to, [&indices](std::span<const std::uint32_t> row, float) {
+        indices.insert(indices.end(), row.begin(), row.end());
+        return true;
+    });
+    std::ranges::sort(indices);
+}
+
+// Row by row, the cells under the part of the segment that crosses the row, widened like a circle's box so that a ray
+// which meets a circle by its own test, rounding and all, passes through the circle's box inside these cells, and
+// within the row of the point where it meets it. The end rows reach on past the ends of the grid, as the clamped cells
+// do.
+void CircleGrid::AlongInOrder(Vec2 from, Vec2 to, const RowVisit& visit) const {
+    row_.clear();
+    if (!IsGridded(from, 0) || !IsGridded(to, 0) || columns_ == 0) {
+        if (columns_ == 0) {
+            for (const std::uint32_t i : anywhere_) row_.push_back(i);
+        } else {
+            for (std::uint32_t i = 0; i < count_; ++i) row_.push_back(i);
+        }
+        visit(row_, INFINITY);
+        return;
+    }
+
+    MarkEverywhere();
+    const float margin = 1 + (std::abs(from.x) + std::abs(from.y) + std::abs(to.x) + std::abs(to.y)) * 1e-4f;
+    const Vec2 low = Vec2{std::min(from.x, to.x), std::min(from.y, to.y)} - Vec2{margin, margin};
+    const Vec2 high = Vec2{std::max(from.x, to.x), std::max(from.y, to.y)} + Vec2{margin, margin};
+    const Cells rows = CellsOf({low, high});
+    const Vec2 span = to - from;
+    const float cellSize = 1 / cellsPerUnit_;
+    const bool isDownwards = span.y < 0;
+    for (int step = 0; step <= rows.top - rows.bottom; ++step) {
+        const int y = isDownwards ? rows.top - step : rows.bottom + step;
+        const float bottom = y == rows.bottom ? -INFINITY : origin_.y + static_cast<float>(y) * cellSize - margin;
+        const float top = y == rows.top ? INFINITY : origin_.y + static_cast<float>(y + 1) * cellSize + margin;
+        float first = 0, last = 1;
+        if (span.y != 0) {
+            const float atBottom = (bottom - from.y) / span.y, atTop = (top - from.y) / span.y;
+            first = std::max(first, std::min(atBottom, atTop));
+            last = std::min(last, std::max(atBottom, atTop));
+        }
+        if (first <= last) {
+            const float left = from.x + span.x * first, right = from.x + span.x * last;
+            Cells cells = CellsOf({{std::min(left, right) - margin, 0}, {std::max(left, right) + margin, 0}});
+            cells.bottom = cells.top = y;
+            MarkCells(cells);
+        }
+
+        // What is still to come is met in the rows beyond, which begin past this row's far edge.
+        const bool isLast = step == rows.top - rows.bottom;
+        float shareBefore = isLast ? INFINITY : 0;
+        if (!isLast && span.y != 0) {
+            const float edge = isDownwards ? bottom + 2 * margin : top - 2 * margin;
+            shareBefore = (edge - from.y) / span.y;
+        }
+        TakeNewlyMarked(row_);
+        if (!visit(row_, shareBefore)) break;
+    }
+    std::ranges::fill(offered_, 0);
+}
+
+// Marked in a bit set, which reads back in ascending order and counts a circle of many cells once.
+void CircleGrid::MarkCells(const Cells& cells) const {
+    for (int y = cells.bottom; y <= cells.top; ++y) {
+        for (int x = cells.left; x <= cells.right; ++x) {
+            const int cell = y * columns_ + x;
+            for (std::uint32_t k = starts_[cell]; k < starts_[cell + 1]; ++k) {
+                marks_[members_[k] / 64] |= std::uint64_t{1} << (members_[k] % 64);
             }
         }
     }
+}
+
+void CircleGrid::MarkEverywhere() const {
+    for (const std::uint32_t i : anywhere_) marks_[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
+void CircleGrid::TakeNewlyMarked(std::vector<std::uint32_t>& indices) const {
+    indices.clear();
+    for (std::size_t word = 0; word < marks_.size(); ++word) {
+        for (std::uint64_t bits = marks_[word] & ~offered_[word]; bits != 0; bits &= bits - 1) {
+            indices.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
+        }
+        offered_[word] |= marks_[word];
+        marks_[word] = 0;
+    }
+}
+
+void CircleGrid::TakeMarked(std::vector<std::uint32_t>& indices) const {
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1) {
             indices.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));

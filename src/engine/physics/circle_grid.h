@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +21,16 @@ struct Circle {
         const float reach = radius + otherRadius;
         return DistanceSquared(center, otherCenter) <= reach * reach;
     }
+
+    // How far along a ray with a unit direction the circle is first met: 0 from inside it.
+    std::optional<float> RayDistance(Vec2 origin, Vec2 direction) const {
+        if (Touches(origin, 0)) return 0;
+        const float along = Dot(center - origin, direction);
+        const float aside = Cross(center - origin, direction);
+        const float halfChordSquared = radius * radius - aside * aside;
+        if (halfChordSquared < 0 || along < 0) return std::nullopt;
+        return std::max(along - std::sqrt(halfChordSquared), 0.0f);
+    }
 };
 
 // A uniform grid over a list of circles, which narrows a query down to the circles near it, so that the cost of a
@@ -31,6 +44,14 @@ public:
 
     // The indices into the list, ascending, of every circle that may touch this one (and of some that do not).
     void Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const;
+    // The same for the segment between two points: every circle whose RayDistance from one end towards the other may
+    // be at most the segment's length.
+    void Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const;
+    // The same a row of cells at a time, from the first end on, each circle once. `visit` is given the circles that a
+    // row offers first, ascending, and the share of the segment before which no circle still to come can be met; it
+    // returns whether to go on.
+    using RowVisit = std::function<bool(std::span<const std::uint32_t> indices, float shareBefore)>;
+    void AlongInOrder(Vec2 from, Vec2 to, const RowVisit& visit) const;
 
 private:
     struct Box {
@@ -42,6 +63,10 @@ private:
 
     static Box BoxOf(Vec2 center, float radius);
     Cells CellsOf(const Box& box) const;
+    void MarkCells(const Cells& cells) const;
+    void MarkEverywhere() const;
+    void TakeMarked(std::vector<std::uint32_t>& indices) const;
+    void TakeNewlyMarked(std::vector<std::uint32_t>& indices) const;
 
     std::size_t count_ = 0;
     Vec2 origin_{0, 0};
@@ -52,5 +77,7 @@ private:
     std::vector<std::uint32_t> anywhere_;  // circles too far off to file, or not numbers
     std::vector<Box> boxes_;               // by circle, kept for their capacity
     std::vector<Cells> cells_;
-    mutable std::vector<std::uint64_t> marks_;  // one bit a circle, clear between queries
+    mutable std::vector<std::uint64_t> marks_;    // one bit a circle, clear between queries
+    mutable std::vector<std::uint64_t> offered_;  // the same, for a query that goes row by row
+    mutable std::vector<std::uint32_t> row_;
 };

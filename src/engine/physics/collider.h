@@ -11,7 +11,8 @@
 NAMED_ENUM(PhysicsLayer, Default, Enemy, Wall);
 
 // A circle on its object, or a wall segment when it has two different ends. A trigger circle reports the colliders
-// that it begins to overlap to the OnTriggerEnter of its object's components, and queries pass it by.
+// that it begins to overlap to the OnTriggerEnter of its object's components, and queries pass it by. Rays keep the
+// circles between moves of their objects, so a circle's radius and offset change only while it is disabled.
 class Collider final : public Component {
 public:
     PhysicsLayer layer = PhysicsLayer::Default;

@@ -16,9 +16,18 @@ struct World {
     std::vector<RigidBody*> bodies;
     std::uint64_t lastPresence = 0;
 
-    // Kept between steps for their capacity.
+    // The solids as they were filed, in their order: the circles in a grid and the walls, which are few and are
+    // tested by every ray. They hold until a filed solid moves (its object's place is watched), and they are patched
+    // as solids come and go: a circle that left is cleared, and the solids that came since are tested by every ray.
     std::vector<Circle> circles;
     CircleGrid grid;
+    std::vector<Collider*> walls;
+    std::vector<Collider*> unfiled;
+    bool isFiled = false;
+    bool isPatched = false;
+    std::uint64_t filedAtPlaceChange = 0;
+
+    // Kept for their capacity.
     std::vector<std::uint32_t> near;
     std::vector<std::uint64_t> contacts;
 };
@@ -34,15 +43,6 @@ inline Circle CircleOf(Collider& collider) {
     return {toWorld.Point(collider.offset), collider.radius * LargestScaleOf(toWorld), &collider};
 }
 
-std::optional<float> DistanceToCircle(Vec2 origin, Vec2 direction, const Circle& circle) {
-    if (circle.Touches(origin, 0)) return 0;
-    const float along = Dot(circle.center - origin, direction);
-    const float aside = Cross(circle.center - origin, direction);
-    const float halfChordSquared = circle.radius * circle.radius - aside * aside;
-    if (halfChordSquared < 0 || along < 0) return std::nullopt;
-    return std::max(along - std::sqrt(halfChordSquared), 0.0f);
-}
-
 std::optional<float> DistanceToWall(Vec2 origin, Vec2 direction, const Collider& wall) {
     const Vec2 start = wall.Owner().ToWorld().Point(wall.from) - origin;
     const Vec2 span = wall.Owner().ToWorld().Vector(wall.to - wall.from);
@@ -51,6 +51,27 @@ std::optional<float> DistanceToWall(Vec2 origin, Vec2 direction, const Collider&
     const float distance = Cross(start, span) / turn;
     const float share = Cross(start, direction) / turn;
     return distance >= 0 && share >= 0 && share <= 1 ? std::optional(distance) : std::nullopt;
+}
+
+bool IsFiledAsTheyStand() {
+    return world->isFiled && world->filedAtPlaceChange == Object::WatchedPlaceChanges();
+}
+
+void FileSolids() {
+    world->circles.clear();
+    world->walls.clear();
+    world->unfiled.clear();
+    for (Collider* solid : world->solids) {
+        if (solid->IsWall()) {
+            world->walls.push_back(solid);
+        } else {
+            world->circles.push_back(CircleOf(*solid));
+        }
+    }
+    world->grid.Build(world->circles);
+    world->isFiled = true;
+    world->isPatched = false;
+    world->filedAtPlaceChange = Object::WatchedPlaceChanges();
 }
 
 void ReportContact(Collider& trigger, Collider& other) {
@@ -75,12 +96,27 @@ float Collider::WorldRadius() const {
 void Collider::OnEnable() {
     presence_ = ++world->lastPresence;
     contacts_.clear();
-    (isTrigger ? world->triggers : world->solids).push_back(this);
+    if (isTrigger) return world->triggers.push_back(this);
+    world->solids.push_back(this);
+    Owner().WatchPlace();
+    if (!world->isFiled) return;
+    world->unfiled.push_back(this);
+    world->isPatched = true;
 }
 
 void Collider::OnDisable() {
     presence_ = 0;
-    if (std::erase(world->triggers, this) == 0) std::erase(world->solids, this);
+    if (std::erase(world->triggers, this) != 0 || std::erase(world->solids, this) == 0) return;
+    Owner().UnwatchPlace();
+    if (!world->isFiled) return;
+    world->isPatched = true;
+    if (IsWall()) {
+        std::erase(world->walls, this);
+    } else if (const auto filed = std::ranges::find(world->circles, this, &Circle::collider);
+               filed != world->circles.end()) {
+        filed->collider = nullptr;
+    }
+    std::erase(world->unfiled, this);
 }
 
 void RigidBody::OnEnable() {
@@ -99,18 +135,79 @@ void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::ve
     }
 }
 
+// Tests what the grid offers along the ray, which is everything the ray may meet, in the order of a scan of the solids,
+// so that the hits and the order of equally distant ones are the scan's.
 void Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers, std::vector<RayHit>& hits) {
     hits.clear();
     direction = Normalized(direction);
     if (direction == Vec2{0, 0}) return;
-    for (Collider* collider : world->solids) {
-        if (!layers.Has(collider->layer)) continue;
-        const auto distance = collider->IsWall() ? DistanceToWall(origin, direction, *collider)
-                                                 : DistanceToCircle(origin, direction, CircleOf(*collider));
-        if (!distance || !(*distance <= length)) continue;
+    if (!IsFiledAsTheyStand()) FileSolids();
+
+    const auto test = [&](Collider& collider, std::optional<float> distance) {
+        if (!distance || !(*distance <= length)) return;
         const auto place = std::ranges::upper_bound(hits, *distance, {}, &RayHit::distance);
-        hits.insert(place, {collider, origin + direction * *distance, *distance});
+        hits.insert(place, {&collider, origin + direction * *distance, *distance});
+    };
+    const auto testWall = [&](Collider& wall) {
+        if (layers.Has(wall.layer)) test(wall, DistanceToWall(origin, direction, wall));
+    };
+    const auto testCircle = [&](const Circle& circle) {
+        if (layers.Has(circle.collider->layer)) test(*circle.collider, circle.RayDistance(origin, direction));
+    };
+
+    // Solids keep the order in which they were enabled, so that order is the order of their presence.
+    world->grid.Along(origin, origin + direction * length, world->near);
+    auto wall = world->walls.begin();
+    for (const std::uint32_t index : world->near) {
+        const Circle& circle = world->circles[index];
+        if (!circle.collider) continue;
+        for (; wall != world->walls.end() && (*wall)->presence_ < circle.collider->presence_; ++wall) testWall(**wall);
+        testCircle(circle);
     }
+    for (; wall != world->walls.end(); ++wall) testWall(**wall);
+    for (Collider* solid : world->unfiled) {
+        if (solid->IsWall()) {
+            testWall(*solid);
+        } else {
+            testCircle(CircleOf(*solid));
+        }
+    }
+}
+
+// Raycast lists equally distant hits in the order the solids were enabled, which is the order of their presence.
+std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float length, LayerMask layers,
+                                            const Collider* passedBy) {
+    direction = Normalized(direction);
+    if (direction == Vec2{0, 0}) return std::nullopt;
+    if (!IsFiledAsTheyStand()) FileSolids();
+
+    Collider* first = nullptr;
+    float nearest = 0;
+    const auto test = [&](Collider& collider, std::optional<float> distance) {
+        if (&collider == passedBy || !distance || !(*distance <= length)) return;
+        if (first && (*distance > nearest || (*distance == nearest && collider.presence_ > first->presence_))) return;
+        first = &collider;
+        nearest = *distance;
+    };
+    for (Collider* wall : world->walls) {
+        if (layers.Has(wall->layer)) test(*wall, DistanceToWall(origin, direction, *wall));
+    }
+    for (Collider* solid : world->unfiled) {
+        if (!layers.Has(solid->layer)) continue;
+        test(*solid, solid->IsWall() ? DistanceToWall(origin, direction, *solid)
+                                     : CircleOf(*solid).RayDistance(origin, direction));
+    }
+    world->grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+        for (const std::uint32_t index : row) {
+            const Circle& circle = world->circles[index];
+            if (circle.collider && layers.Has(circle.collider->layer)) {
+                test(*circle.collider, circle.RayDistance(origin, direction));
+            }
+        }
+        return !first || !(nearest < share * length);
+    });
+    if (!first) return std::nullopt;
+    return RayHit{first, origin + direction * nearest, nearest};
 }
 
 void Physics::Step() {
@@ -131,12 +228,7 @@ void Physics::ReportNewContacts() {
         Collider *trigger, *other;
         std::uint64_t triggerPresence, otherPresence;
     };
-    world->circles.clear();
-    for (Collider* solid : world->solids) {
-        if (!solid->IsWall()) world->circles.push_back(CircleOf(*solid));
-    }
-
-    world->grid.Build(world->circles);
+    if (!IsFiledAsTheyStand() || world->isPatched) FileSolids();
 
     std::vector<Contact> begun;
     for (Collider* trigger : world->triggers) {

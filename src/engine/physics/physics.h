@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -31,6 +32,9 @@ public:
 
     // Nearest first. A ray that starts inside a circle hits it at distance 0.
     static void Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers, std::vector<RayHit>& hits);
+    // The first of Raycast's hits that is not on `passedBy`, found without looking beyond it.
+    static std::optional<RayHit> RaycastFirst(Vec2 origin, Vec2 direction, float length, LayerMask layers,
+                                              const Collider* passedBy = nullptr);
 
     // The fixed step's velocities and trigger contacts.
     static void Step();

@@ -69,6 +69,13 @@ public:
     }
     Vec2 ToLocal(Vec2 worldPoint) const { return ToWorld().Inverse().Point(worldPoint); }
 
+    // Counts the changes of place, own or inherited, of the objects that something watches, so that it may keep their
+    // world places until the next change. Only a place that was read since its last change is counted as changing, so
+    // the watcher reads ToWorld when it takes the places.
+    static std::uint64_t WatchedPlaceChanges() { return watchedPlaceChanges_; }
+    void WatchPlace() { ++placeWatchers_; }
+    void UnwatchPlace() { --placeWatchers_; }
+
     // A move made in a fixed step. It is drawn as a glide, where SetPosition jumps.
     void StepTo(Vec2 position);
     // ToWorld, held back by the share of the last step's glides that is still to be shown.
@@ -177,6 +184,8 @@ private:
     std::uint64_t glideStep_ = 0;
 
     mutable bool isPlaceStale_ = true;
+    int placeWatchers_ = 0;
+    static inline std::uint64_t watchedPlaceChanges_ = 0;
     mutable Vec2 size_;
     mutable Affine toWorld_;
 };

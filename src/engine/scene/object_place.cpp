@@ -89,6 +89,7 @@ Vec2 Object::AnchorPoint() const {
 // A fresh object always has fresh ancestors, so the walk may stop at one that is stale already.
 void Object::MarkPlaceStale() {
     if (std::exchange(isPlaceStale_, true)) return;
+    if (placeWatchers_ > 0) ++watchedPlaceChanges_;
     for (Object* child : children_) child->MarkPlaceStale();
 }
 

@@ -31,12 +31,7 @@ constexpr float kFallBounceScatter = 50;
 constexpr int kFirstHighBounce = 3;  // the earlier ones skid along the ground
 
 std::optional<RayHit> FirstHit(Vec2 origin, Vec2 direction, LayerMask layers, const Collider* passedBy = nullptr) {
-    static std::vector<RayHit> hits;  // kept for its capacity
-    Physics::Raycast(origin, direction, kRayLength, layers, hits);
-    for (const RayHit& hit : hits) {
-        if (hit.collider != passedBy) return hit;
-    }
-    return std::nullopt;
+    return Physics::RaycastFirst(origin, direction, kRayLength, layers, passedBy);
 }
 
 // Stops short of a wall, and turns back from one that is right ahead.

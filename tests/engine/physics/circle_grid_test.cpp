@@ -53,9 +53,10 @@ std::vector<Circle> Grazing() {
     return circles;
 }
 
-TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
-    const Layout layouts[] = {
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+
+std::vector<Layout> Layouts() {
+    return {
         {"none", {}},
         {"one", {{{0, 0}, 10}}},
         {"a field of monsters", Scattered(150, 960, 60, 1)},
@@ -74,8 +75,16 @@ TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
              for (std::size_t i = 0; i < circles.size(); i += 3) circles[i].radius = -circles[i].radius;
              return circles;
          }()},
+        {"a lattice on the cells' edges",
+         [] {
+             std::vector<Circle> circles;
+             for (int x = 0; x <= 1280; x += 128) {
+                 for (int y = 0; y <= 640; y += 64) circles.push_back({{float(x), float(y)}, y % 128 == 0 ? 0 : 64.0f});
+             }
+             return circles;
+         }()},
         {"not numbers and far off",
-         [=] {
+         [] {
              std::vector<Circle> circles = Scattered(60, 500, 30, 6);
              circles[3].center.x = kNaN;
              circles[10].radius = kInf;
@@ -85,8 +94,10 @@ TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
              return circles;
          }()},
     };
+}
 
-    for (const Layout& layout : layouts) {
+TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
+    for (const Layout& layout : Layouts()) {
         SCOPED_TRACE(layout.name);
         CircleGrid grid;
         grid.Build(layout.circles);
@@ -99,6 +110,91 @@ TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
         for (const auto& [center, radius] : queries) {
             ASSERT_EQ(Gridded(grid, layout.circles, center, radius), Scanned(layout.circles, center, radius))
                 << "a circle of " << radius << " at " << center.x << ", " << center.y;
+        }
+    }
+}
+
+// The circles a ray meets within its length, in the list's order, among those offered.
+std::vector<std::uint32_t> Met(const std::vector<Circle>& circles, const std::vector<std::uint32_t>& offered,
+                               Vec2 origin, Vec2 direction, float length) {
+    std::vector<std::uint32_t> met;
+    for (const std::uint32_t i : offered) {
+        const std::optional<float> distance = circles[i].RayDistance(origin, direction);
+        if (distance && *distance <= length) met.push_back(i);
+    }
+    return met;
+}
+
+// Of the circles a ray meets, the nearest, and of equally near ones the first in the list.
+std::uint32_t Nearest(const std::vector<Circle>& circles, const std::vector<std::uint32_t>& offered, Vec2 origin,
+                      Vec2 direction, float length) {
+    const std::vector<std::uint32_t> met = Met(circles, offered, origin, direction, length);
+    return *std::ranges::min_element(met, [&](std::uint32_t a, std::uint32_t b) {
+        return std::pair(*circles[a].RayDistance(origin, direction), a) <
+               std::pair(*circles[b].RayDistance(origin, direction), b);
+    });
+}
+
+// The same found row by row, stopping once no circle still to come can be nearer.
+std::optional<std::uint32_t> FirstMet(const CircleGrid& grid, const std::vector<Circle>& circles, Vec2 origin,
+                                      Vec2 direction, float length) {
+    std::vector<std::uint32_t> offered;
+    std::optional<std::uint32_t> first;
+    float nearest = 0;
+    grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+        offered.insert(offered.end(), row.begin(), row.end());
+        if (!Met(circles, offered, origin, direction, length).empty()) {
+            first = Nearest(circles, offered, origin, direction, length);
+            nearest = *circles[*first].RayDistance(origin, direction);
+        }
+        return !first || !(nearest < share * length);
+    });
+    return first;
+}
+
+TEST(CircleGrid, OffersARayWhatAScanWouldMeetInTheSameOrder) {
+    struct Ray {
+        Vec2 origin, heading;
+        float length;
+    };
+    for (const Layout& layout : Layouts()) {
+        SCOPED_TRACE(layout.name);
+        CircleGrid grid;
+        grid.Build(layout.circles);
+        std::vector<Ray> rays = {
+            {{-100, 64}, {1, 0}, 3000},   {{0, -100}, {0, 1}, 3000},
+            {{-100, -100}, {1, 1}, 3000}, {{1280, 0}, {-1, 0}, 1280},
+            {{64, 1000}, {0, -1}, 936},   {{0, 0}, {1, 0}, 0},
+            {{50, 50}, {0, 1}, 0},        {{-5e5f, 3}, {1, 0}, 1e6f},
+            {{0, 0}, {3, -1}, 1e20f},     {{0, 0}, {1, 2}, kInf},
+            {{0, 0}, {1, 0}, kNaN},       {{0, 0}, {1, 0}, -10},
+            {{kNaN, 0}, {1, 0}, 3000},    {{1e6f, 1e6f - 32}, {1, 0}, 3000},
+            {{0, 0}, {1, 1e-30f}, 3000},
+        };
+        for (const Circle& circle : layout.circles) rays.push_back({circle.center, {-0.6f, 0.8f}, 3000});
+        std::mt19937 random(8);
+        std::uniform_real_distribution<float> place(-1500, 1500), turn(0, 6.2832f), reach(0, 3000);
+        for (int i = 0; i < 300; ++i) {
+            const float angle = turn(random);
+            rays.push_back({{place(random), place(random)}, {std::cos(angle), std::sin(angle)}, reach(random)});
+        }
+
+        std::vector<std::uint32_t> every(layout.circles.size()), offered;
+        for (std::uint32_t i = 0; i < every.size(); ++i) every[i] = i;
+        for (const Ray& ray : rays) {
+            const Vec2 direction = Normalized(ray.heading);
+            grid.Along(ray.origin, ray.origin + direction * ray.length, offered);
+            ASSERT_TRUE(std::ranges::is_sorted(offered) && std::ranges::adjacent_find(offered) == offered.end());
+            ASSERT_EQ(Met(layout.circles, offered, ray.origin, direction, ray.length),
+                      Met(layout.circles, every, ray.origin, direction, ray.length))
+                << "a ray of " << ray.length << " from " << ray.origin.x << ", " << ray.origin.y << " towards "
+                << direction.x << ", " << direction.y;
+            ASSERT_EQ(FirstMet(grid, layout.circles, ray.origin, direction, ray.length),
+                      Met(layout.circles, every, ray.origin, direction, ray.length).empty()
+                          ? std::nullopt
+                          : std::optional(Nearest(layout.circles, every, ray.origin, direction, ray.length)))
+                << "a ray of " << ray.length << " from " << ray.origin.x << ", " << ray.origin.y << " towards "
+                << direction.x << ", " << direction.y;
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
+#include "engine/physics/circle_grid.h"
+
 #include "support/scene_test.h"
 
 namespace {
@@ -50,6 +54,126 @@ TEST_F(Collisions, ATriggerReportsEachEntryOnce) {
     shot.Require<RigidBody>().velocity = {200, 0};
     Wait(5);
     EXPECT_EQ(touched, "NearFarNear");
+}
+
+TEST_F(Collisions, EquallyDistantHitsComeInTheOrderTheCollidersWereEnabled) {
+    Object& first = Make(R"({"position": [700, 0], "Collider": {"layer": "Enemy", "radius": 10}})");
+    Make(R"({"position": [690, 0], "Collider": {"layer": "Wall", "from": [0, -50], "to": [0, 50]}})");
+    Make(R"({"position": [700, 0], "Collider": {"layer": "Enemy", "radius": 10}})");
+    const auto order = [] {
+        std::vector<RayHit> hits;
+        Physics::Raycast({600, 0}, {1, 0}, 100, {PhysicsLayer::Enemy, PhysicsLayer::Wall}, hits);
+        std::vector<Object*> owners;
+        for (const RayHit& hit : hits) owners.push_back(&hit.collider->Owner());
+        return owners;
+    };
+    const std::vector<Object*> enabled = order();
+    ASSERT_EQ(enabled.size(), 3u);
+    EXPECT_EQ(enabled[0], &first);
+    const auto firstOf = [](const Collider* passedBy) {
+        const auto hit = Physics::RaycastFirst({600, 0}, {1, 0}, 100, PhysicsLayer::Enemy, passedBy);
+        return hit ? &hit->collider->Owner() : nullptr;
+    };
+    EXPECT_EQ(firstOf(nullptr), &first);
+    EXPECT_EQ(firstOf(first.Get<Collider>()), enabled[2]);
+
+    first.SetActive(false);
+    first.SetActive(true);
+    EXPECT_EQ(order(), (std::vector{enabled[1], enabled[2], enabled[0]}));
+    EXPECT_EQ(firstOf(nullptr), enabled[2]);
+}
+
+// Rays use a grid of the colliders that is kept while nothing moves; whatever moves, comes or goes between two rays,
+// each meets what a test of every collider in the order they were enabled meets.
+TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
+    field.SetActive(false);
+    Object& group = Make("{}");
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> place(-800, 800), size(0, 40), turn(0, 6.2832f);
+    std::vector<Collider*> enabled;
+    for (int i = 0; i < 80; ++i) {
+        Object& monster = Make(R"({"Collider": {"layer": "Enemy"}})", i % 3 == 0 ? &group : nullptr);
+        monster.SetPosition({place(random), place(random)});
+        auto& collider = monster.Require<Collider>();
+        collider.radius = size(random);
+        if (i % 7 == 0) collider.layer = PhysicsLayer::Default;
+        enabled.push_back(&collider);
+    }
+
+    const auto scanned = [&](Vec2 origin, Vec2 direction, float length) {
+        std::vector<std::pair<float, Collider*>> met;
+        direction = Normalized(direction);
+        for (Collider* collider : enabled) {
+            if (collider->layer != PhysicsLayer::Enemy) continue;
+            const auto distance =
+                Circle{collider->WorldCenter(), collider->WorldRadius()}.RayDistance(origin, direction);
+            if (distance && *distance <= length) met.emplace_back(*distance, collider);
+        }
+        std::ranges::stable_sort(met, {}, &std::pair<float, Collider*>::first);
+        return met;
+    };
+    // The first hit is the first of the list that is not passed by.
+    const auto checkFirst = [&](Vec2 origin, Vec2 direction, float length) {
+        const auto all = scanned(origin, direction, length);
+        for (const Collider* passedBy : {static_cast<Collider*>(nullptr), all.empty() ? nullptr : all[0].second}) {
+            const auto hit = Physics::RaycastFirst(origin, direction, length, PhysicsLayer::Enemy, passedBy);
+            const auto expected = std::ranges::find_if(all, [&](const auto& met) { return met.second != passedBy; });
+            if (expected == all.end()) {
+                EXPECT_FALSE(hit);
+            } else {
+                EXPECT_TRUE(hit && hit->collider == expected->second && hit->distance == expected->first);
+            }
+        }
+    };
+    const auto cast = [](Vec2 origin, Vec2 direction, float length) {
+        std::vector<RayHit> hits;
+        Physics::Raycast(origin, direction, length, PhysicsLayer::Enemy, hits);
+        std::vector<std::pair<float, Collider*>> met;
+        for (const RayHit& hit : hits) met.emplace_back(hit.distance, hit.collider);
+        return met;
+    };
+
+    const std::function<void()> changes[] = {
+        [&] {
+            enabled[random() % enabled.size()]->Owner().SetPosition({place(random), place(random)});
+        },
+        [&] {
+            group.SetPosition({place(random) / 4, place(random) / 4});
+        },
+        [&] { group.SetScale(size(random) / 20); },
+        [&] {
+            Collider* collider = enabled[random() % enabled.size()];
+            collider->SetEnabled(false);
+            std::erase(enabled, collider);
+            collider->SetEnabled(true);
+            enabled.push_back(collider);
+        },
+        [&] {
+            Collider* collider = enabled[random() % enabled.size()];
+            collider->Owner().SetActive(false);
+            std::erase(enabled, collider);
+        },
+        [&] {
+            enabled.push_back(
+                &Make(R"({"position": [10, 20], "Collider": {"layer": "Enemy", "radius": 30}})").Require<Collider>());
+        },
+        [&] { RunFrames(1); },
+    };
+    for (int round = 0; round < 200; ++round) {
+        changes[random() % std::size(changes)]();
+        for (int i = 0; i < 5; ++i) {
+            const float angle = turn(random);
+            const Vec2 origin{place(random), place(random)}, direction{std::cos(angle), std::sin(angle)};
+            ASSERT_EQ(cast(origin, direction, 3000), scanned(origin, direction, 3000)) << "round " << round;
+            checkFirst(origin, direction, 3000);
+        }
+        const Vec2 inside = enabled[round % enabled.size()]->WorldCenter();
+        ASSERT_EQ(cast(inside, {1, 1}, 3000), scanned(inside, {1, 1}, 3000)) << "round " << round;
+        ASSERT_EQ(cast(inside, {0, 1}, 0), scanned(inside, {0, 1}, 0)) << "round " << round;
+        checkFirst(inside, {1, 1}, 3000);
+        checkFirst(inside, {0, -1}, 0);
+        ASSERT_FALSE(HasFailure()) << "round " << round;
+    }
 }
 
 }  // namespace
