@@ -100,15 +100,6 @@ void CircleGrid::Near(Vec2 center, float radius, std::vector<std::uint32_t>& ind
     TakeMarked(indices);
 }
 
-void CircleGrid::Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const {
-    indices.clear();
-    AlongInOrder(from, to, [&indices](std::span<const std::uint32_t> row, float) {
-        indices.insert(indices.end(), row.begin(), row.end());
-        return true;
-    });
-    std::ranges::sort(indices);
-}
-
 // Row by row, the cells under the part of the segment that crosses the row, widened like a circle's box so that a ray
 // which meets a circle by its own test, rounding and all, passes through the circle's box inside these cells, and
 // within the row of the point where it meets it. The end rows reach on past the ends of the grid, as the clamped cells

@@ -44,12 +44,10 @@ public:
 
     // The indices into the list, ascending, of every circle that may touch this one (and of some that do not).
     void Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const;
-    // The same for the segment between two points: every circle whose RayDistance from one end towards the other may
-    // be at most the segment's length.
-    void Along(Vec2 from, Vec2 to, std::vector<std::uint32_t>& indices) const;
-    // The same a row of cells at a time, from the first end on, each circle once. `visit` is given the circles that a
-    // row offers first, ascending, and the share of the segment before which no circle still to come can be met; it
-    // returns whether to go on.
+    // The same for the segment between two points, a row of cells at a time from the first end on, each circle once:
+    // every circle whose RayDistance from one end towards the other may be at most the segment's length. `visit` is
+    // given the circles that a row offers first, ascending, and the share of the segment before which no circle still
+    // to come can be met; it returns whether to go on.
     using RowVisit = std::function<bool(std::span<const std::uint32_t> indices, float shareBefore)>;
     void AlongInOrder(Vec2 from, Vec2 to, const RowVisit& visit) const;
 

@@ -135,46 +135,7 @@ void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::ve
     }
 }
 
-// Tests what the grid offers along the ray, which is everything the ray may meet, in the order of a scan of the solids,
-// so that the hits and the order of equally distant ones are the scan's.
-void Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers, std::vector<RayHit>& hits) {
-    hits.clear();
-    direction = Normalized(direction);
-    if (direction == Vec2{0, 0}) return;
-    if (!IsFiledAsTheyStand()) FileSolids();
-
-    const auto test = [&](Collider& collider, std::optional<float> distance) {
-        if (!distance || !(*distance <= length)) return;
-        const auto place = std::ranges::upper_bound(hits, *distance, {}, &RayHit::distance);
-        hits.insert(place, {&collider, origin + direction * *distance, *distance});
-    };
-    const auto testWall = [&](Collider& wall) {
-        if (layers.Has(wall.layer)) test(wall, DistanceToWall(origin, direction, wall));
-    };
-    const auto testCircle = [&](const Circle& circle) {
-        if (layers.Has(circle.collider->layer)) test(*circle.collider, circle.RayDistance(origin, direction));
-    };
-
-    // Solids keep the order in which they were enabled, so that order is the order of their presence.
-    world->grid.Along(origin, origin + direction * length, world->near);
-    auto wall = world->walls.begin();
-    for (const std::uint32_t index : world->near) {
-        const Circle& circle = world->circles[index];
-        if (!circle.collider) continue;
-        for (; wall != world->walls.end() && (*wall)->presence_ < circle.collider->presence_; ++wall) testWall(**wall);
-        testCircle(circle);
-    }
-    for (; wall != world->walls.end(); ++wall) testWall(**wall);
-    for (Collider* solid : world->unfiled) {
-        if (solid->IsWall()) {
-            testWall(*solid);
-        } else {
-            testCircle(CircleOf(*solid));
-        }
-    }
-}
-
-// Raycast lists equally distant hits in the order the solids were enabled, which is the order of their presence.
+// Among equally distant hits the solid enabled first wins: solids keep the order of their presence.
 std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float length, LayerMask layers,
                                             const Collider* passedBy) {
     direction = Normalized(direction);

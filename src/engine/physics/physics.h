@@ -24,15 +24,15 @@ struct RayHit {
     float distance;
 };
 
-// Queries over the active colliders. Each replaces the contents of `hits`, which the caller can keep for reuse.
+// Queries over the active colliders.
 class Physics {
 public:
-    // The circles that touch this one, in the order they were enabled.
+    // The circles that touch this one, in the order they were enabled. Replaces the contents of `hits`, which the
+    // caller can keep for reuse.
     static void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& hits);
 
-    // Nearest first. A ray that starts inside a circle hits it at distance 0.
-    static void Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers, std::vector<RayHit>& hits);
-    // The first of Raycast's hits that is not on `passedBy`, found without looking beyond it.
+    // The nearest hit that is not on `passedBy`, and among equally near ones that of the collider enabled first. A
+    // ray that starts inside a circle hits it at distance 0. Nothing beyond the nearest hit is looked at.
     static std::optional<RayHit> RaycastFirst(Vec2 origin, Vec2 direction, float length, LayerMask layers,
                                               const Collider* passedBy = nullptr);
 

@@ -135,6 +135,17 @@ std::uint32_t Nearest(const std::vector<Circle>& circles, const std::vector<std:
     });
 }
 
+// Every circle offered along the ray, ascending, when no row stops the walk.
+std::vector<std::uint32_t> OfferedAlong(const CircleGrid& grid, Vec2 from, Vec2 to) {
+    std::vector<std::uint32_t> offered;
+    grid.AlongInOrder(from, to, [&offered](std::span<const std::uint32_t> row, float) {
+        offered.insert(offered.end(), row.begin(), row.end());
+        return true;
+    });
+    std::ranges::sort(offered);
+    return offered;
+}
+
 // The same found row by row, stopping once no circle still to come can be nearer.
 std::optional<std::uint32_t> FirstMet(const CircleGrid& grid, const std::vector<Circle>& circles, Vec2 origin,
                                       Vec2 direction, float length) {
@@ -183,7 +194,7 @@ TEST(CircleGrid, OffersARayWhatAScanWouldMeetInTheSameOrder) {
         for (std::uint32_t i = 0; i < every.size(); ++i) every[i] = i;
         for (const Ray& ray : rays) {
             const Vec2 direction = Normalized(ray.heading);
-            grid.Along(ray.origin, ray.origin + direction * ray.length, offered);
+            offered = OfferedAlong(grid, ray.origin, ray.origin + direction * ray.length);
             ASSERT_TRUE(std::ranges::is_sorted(offered) && std::ranges::adjacent_find(offered) == offered.end());
             ASSERT_EQ(Met(layout.circles, offered, ray.origin, direction, ray.length),
                       Met(layout.circles, every, ray.origin, direction, ray.length))

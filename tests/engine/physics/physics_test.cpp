@@ -19,22 +19,25 @@ struct Collisions : SceneTest {
         {"name": "Wall", "position": [500, 0], "Collider": {"layer": "Wall", "from": [0, -50], "to": [0, 50]}},
         {"name": "Near", "position": [100, 0], "Collider": {"layer": "Enemy", "radius": 10}}]})");
 
-    std::vector<float> Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
-        std::vector<RayHit> hits;
-        Physics::Raycast(origin, direction, length, layers, hits);
-        std::vector<float> distances;
-        for (const RayHit& hit : hits) distances.push_back(hit.distance);
-        return distances;
+    std::optional<float> Cast(Vec2 origin, Vec2 direction, float length, LayerMask layers,
+                              const char* passedBy = nullptr) {
+        const Collider* passed = passedBy ? field.At(passedBy).Get<Collider>() : nullptr;
+        const auto hit = Physics::RaycastFirst(origin, direction, length, layers, passed);
+        return hit ? std::optional(hit->distance) : std::nullopt;
     }
 };
 
 TEST_F(Collisions, RaysHitNearestFirst) {
     const LayerMask both{PhysicsLayer::Enemy, PhysicsLayer::Wall};
-    EXPECT_EQ(Cast({0, 0}, {7, 0}, 1000, both), (std::vector<float>{90, 280, 500}));
-    EXPECT_EQ(Cast({105, 0}, {1, 0}, 200, both), (std::vector<float>{0, 175}));
-    EXPECT_EQ(Cast({0, 0}, {1, 0}, 1000, PhysicsLayer::Wall), (std::vector<float>{500}));
-    EXPECT_TRUE(Cast({0, 60}, {1, 0}, 1000, both).empty());
-    EXPECT_TRUE(Cast({0, 0}, {-1, 0}, 1000, both).empty());
+    EXPECT_EQ(Cast({0, 0}, {7, 0}, 1000, both), 90);
+    EXPECT_EQ(Cast({0, 0}, {7, 0}, 1000, both, "Near"), 280);
+    EXPECT_EQ(Cast({0, 0}, {7, 0}, 1000, both, "Far"), 90);
+    EXPECT_EQ(Cast({105, 0}, {1, 0}, 200, both), 0);
+    EXPECT_EQ(Cast({105, 0}, {1, 0}, 200, both, "Near"), 175);
+    EXPECT_EQ(Cast({0, 0}, {1, 0}, 1000, PhysicsLayer::Wall), 500);
+    EXPECT_EQ(Cast({0, 0}, {1, 0}, 80, both), std::nullopt);
+    EXPECT_EQ(Cast({0, 60}, {1, 0}, 1000, both), std::nullopt);
+    EXPECT_EQ(Cast({0, 0}, {-1, 0}, 1000, both), std::nullopt);
 }
 
 TEST_F(Collisions, AnOverlapCountsTheCollidersScaledRadius) {
@@ -58,29 +61,22 @@ TEST_F(Collisions, ATriggerReportsEachEntryOnce) {
 
 TEST_F(Collisions, EquallyDistantHitsComeInTheOrderTheCollidersWereEnabled) {
     Object& first = Make(R"({"position": [700, 0], "Collider": {"layer": "Enemy", "radius": 10}})");
-    Make(R"({"position": [690, 0], "Collider": {"layer": "Wall", "from": [0, -50], "to": [0, 50]}})");
-    Make(R"({"position": [700, 0], "Collider": {"layer": "Enemy", "radius": 10}})");
-    const auto order = [] {
-        std::vector<RayHit> hits;
-        Physics::Raycast({600, 0}, {1, 0}, 100, {PhysicsLayer::Enemy, PhysicsLayer::Wall}, hits);
-        std::vector<Object*> owners;
-        for (const RayHit& hit : hits) owners.push_back(&hit.collider->Owner());
-        return owners;
-    };
-    const std::vector<Object*> enabled = order();
-    ASSERT_EQ(enabled.size(), 3u);
-    EXPECT_EQ(enabled[0], &first);
-    const auto firstOf = [](const Collider* passedBy) {
-        const auto hit = Physics::RaycastFirst({600, 0}, {1, 0}, 100, PhysicsLayer::Enemy, passedBy);
+    Object& wall = Make(R"({"position": [690, 0], "Collider": {"layer": "Wall", "from": [0, -50], "to": [0, 50]}})");
+    Object& third = Make(R"({"position": [700, 0], "Collider": {"layer": "Enemy", "radius": 10}})");
+    const auto firstOf = [](LayerMask layers, const Collider* passedBy) {
+        const auto hit = Physics::RaycastFirst({600, 0}, {1, 0}, 100, layers, passedBy);
         return hit ? &hit->collider->Owner() : nullptr;
     };
-    EXPECT_EQ(firstOf(nullptr), &first);
-    EXPECT_EQ(firstOf(first.Get<Collider>()), enabled[2]);
+    const LayerMask both{PhysicsLayer::Enemy, PhysicsLayer::Wall};
+    EXPECT_EQ(firstOf(both, nullptr), &first);
+    EXPECT_EQ(firstOf(both, first.Get<Collider>()), &wall);
+    EXPECT_EQ(firstOf(PhysicsLayer::Enemy, first.Get<Collider>()), &third);
 
     first.SetActive(false);
     first.SetActive(true);
-    EXPECT_EQ(order(), (std::vector{enabled[1], enabled[2], enabled[0]}));
-    EXPECT_EQ(firstOf(nullptr), enabled[2]);
+    EXPECT_EQ(firstOf(both, nullptr), &wall);
+    EXPECT_EQ(firstOf(PhysicsLayer::Enemy, nullptr), &third);
+    EXPECT_EQ(firstOf(PhysicsLayer::Enemy, third.Get<Collider>()), &first);
 }
 
 // Rays use a grid of the colliders that is kept while nothing moves; whatever moves, comes or goes between two rays,
@@ -125,14 +121,6 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
             }
         }
     };
-    const auto cast = [](Vec2 origin, Vec2 direction, float length) {
-        std::vector<RayHit> hits;
-        Physics::Raycast(origin, direction, length, PhysicsLayer::Enemy, hits);
-        std::vector<std::pair<float, Collider*>> met;
-        for (const RayHit& hit : hits) met.emplace_back(hit.distance, hit.collider);
-        return met;
-    };
-
     const std::function<void()> changes[] = {
         [&] {
             enabled[random() % enabled.size()]->Owner().SetPosition({place(random), place(random)});
@@ -164,12 +152,9 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
         for (int i = 0; i < 5; ++i) {
             const float angle = turn(random);
             const Vec2 origin{place(random), place(random)}, direction{std::cos(angle), std::sin(angle)};
-            ASSERT_EQ(cast(origin, direction, 3000), scanned(origin, direction, 3000)) << "round " << round;
             checkFirst(origin, direction, 3000);
         }
         const Vec2 inside = enabled[round % enabled.size()]->WorldCenter();
-        ASSERT_EQ(cast(inside, {1, 1}, 3000), scanned(inside, {1, 1}, 3000)) << "round " << round;
-        ASSERT_EQ(cast(inside, {0, 1}, 0), scanned(inside, {0, 1}, 0)) << "round " << round;
         checkFirst(inside, {1, 1}, 3000);
         checkFirst(inside, {0, -1}, 0);
         ASSERT_FALSE(HasFailure()) << "round " << round;
