@@ -86,8 +86,24 @@ std::string_view DecidingValue(const TextValues& values) {
     return "";
 }
 
+// Where the percent sign comes first, as Turkish writes "%25", a sign that comes with the value goes before it:
+// "+%25", not "%+25". The sign may follow the value's colour and size tags.
+std::string Placed(std::string text, std::string_view tag, std::string_view value) {
+    const std::string percentFirst = "%" + std::string(tag);
+    if (text.find(percentFirst) == std::string::npos) return ReplaceAll(std::move(text), tag, value);
+    std::size_t sign = 0;
+    while (sign < value.size() && value[sign] == '<' && value.find('>', sign) != std::string_view::npos) {
+        sign = value.find('>', sign) + 1;
+    }
+    if (sign < value.size() && (value[sign] == '+' || value[sign] == '-')) {
+        const std::string signFirst = fmt::format("{}%{}", value.substr(0, sign + 1), value.substr(sign + 1));
+        text = ReplaceAll(std::move(text), percentFirst, signFirst);
+    }
+    return ReplaceAll(std::move(text), tag, value);
+}
+
 std::string Filled(std::string text, const TextValues& values) {
-    for (const auto& [tag, value] : values) text = ReplaceAll(std::move(text), tag, value);
+    for (const auto& [tag, value] : values) text = Placed(std::move(text), tag, value);
     return text;
 }
 
@@ -115,7 +131,7 @@ std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view Th
 
 std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view TheKey, std::string_view StringTag,
                                                              std::string_view StringValue) {
-    return ReplaceAll(SingularOrPlural(TheKey, [&] { return ReadsAsPlural(StringValue); }), StringTag, StringValue);
+    return Placed(SingularOrPlural(TheKey, [&] { return ReadsAsPlural(StringValue); }), StringTag, StringValue);
 }
 
 std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view TheKey, const TextValues& Values) {
@@ -125,19 +141,19 @@ std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view Th
 std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view TheKey,
                                                              const DoubleAndRoundToNearest& Value) {
     const auto isPlural = [&] { return !FunctionsNeeded::ApproximatelyEqualEpsilon(Value.DoubleValue, 1); };
-    return ReplaceAll(SingularOrPlural(TheKey, isPlural), kValueTag, NumberText(Value));
+    return Placed(SingularOrPlural(TheKey, isPlural), kValueTag, NumberText(Value));
 }
 
 std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view TheKey, const NumberTexts& NumberValues,
                                                              const TextValues& StringValues) {
     std::string text = GetTranslatedValue(TheKey);
-    for (const auto& [tag, number] : NumberValues) text = ReplaceAll(std::move(text), tag, NumberText(number));
+    for (const auto& [tag, number] : NumberValues) text = Placed(std::move(text), tag, NumberText(number));
     return Filled(std::move(text), StringValues);
 }
 
 std::string LocalizerManager::GetTranslatedThenReplaceValues(std::string_view TheKey, const NumberTexts& NumberValues,
                                                              std::string_view StringTag, std::string_view StringValue) {
-    return ReplaceAll(GetTranslatedThenReplaceValues(TheKey, NumberValues), StringTag, StringValue);
+    return Placed(GetTranslatedThenReplaceValues(TheKey, NumberValues), StringTag, StringValue);
 }
 
 std::string LocalizerManager::NumberText(const DoubleAndRoundToNearest& number) {

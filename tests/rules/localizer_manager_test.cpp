@@ -22,7 +22,8 @@ protected:
             {"TheKey": "Blank"},
             {"TheKey": "Run", "English_Value": "#VALUE# run"},
             {"TheKey": "Run_Plural", "English_Value": "#VALUE# runs"},
-            {"TheKey": "Mythic_Text", "English_Value": "Mythic"}]})");
+            {"TheKey": "Mythic_Text", "English_Value": "Mythic"},
+            {"TheKey": "Loot", "English_Value": "#VALUE#% loot", "TURKISH_Value": "%#VALUE# ganimet"}]})");
         DefineStat("Timer", "Flat");
         Define("GemStatInfos/Time", R"({"stat": "TimerFlat"})");
         Define("CharacterStatInfos/Time", R"({"Stat": "TimerFlat"})");
@@ -61,6 +62,28 @@ TEST_F(LocalizerTest, ChoosesThePluralByTheValue) {
     EXPECT_EQ(Runs(TextValues{{"#VALUE1#", "2"}, {"#VALUE#", "#B#"}, {"#B#", "one"}}), "one run");
     EXPECT_EQ(Runs(TextValues{{"#VALUE1#", "2"}}), "#VALUE# runs");
     EXPECT_EQ(Runs(NumberTexts{{"#VALUE#", {2, 1, ""}}}), "2.0 run");
+}
+
+TEST_F(LocalizerTest, PutsTheSignBeforeAPercentSignThatComesFirst) {
+    const std::string colored = "<size=110%><color=#FFAA00>-3</color></size>";
+    struct Case {
+        Languages language;
+        std::string value;
+        std::string expected;
+    };
+    for (const Case& test :
+         {Case{Languages::English, "+25", "+25% loot"}, Case{Languages::Turkish, "+25", "+%25 ganimet"},
+          Case{Languages::Turkish, "25", "%25 ganimet"},
+          Case{Languages::Turkish, colored, "<size=110%><color=#FFAA00>-%3</color></size> ganimet"},
+          Case{Languages::Turkish, "<b", "%<b ganimet"}}) {
+        LocalizerManager::ChangeLanguage(test.language);
+        EXPECT_EQ(LocalizerManager::GetTranslatedThenReplaceValues("Loot", test.value), test.expected);
+        EXPECT_EQ(LocalizerManager::GetTranslatedThenReplaceValues("Loot", TextValues{{"#VALUE#", test.value}}),
+                  test.expected);
+    }
+    LocalizerManager::ChangeLanguage(Languages::Turkish);
+    EXPECT_EQ(LocalizerManager::GetTranslatedThenReplaceValues("Loot", DoubleAndRoundToNearest{12, 0, "+"}),
+              "+%12 ganimet");
 }
 
 TEST_F(LocalizerTest, OnlyMobileFollowsTheDevicesLanguage) {
