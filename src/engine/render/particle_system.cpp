@@ -146,6 +146,7 @@ void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
+    lastBirth_ = LastBirth();
     particles_.clear();
     if (!worldSpace) return;
     if (!poses_) poses_ = &Owner().Add<Poses>();
@@ -179,7 +180,7 @@ void ParticleSystem::ForEachParticle(auto visit) const {
     const double earliest = std::max(0.0, oldest);
     const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
     // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
-    if (earliest > latest || stoppedAt_ < startedAt_ || LastBirth() < oldest) return particles_.clear();
+    if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) return particles_.clear();
 
     std::size_t kept = 0;  // the particles of this walk so far
     std::size_t next = 0;  // the first of the last walk's that this one has not reached
@@ -208,17 +209,23 @@ void ParticleSystem::ForEachParticle(auto visit) const {
 
 // The particle of the walk after the `kept` first ones, taken from the last walk where it was met there: both walks
 // go in the same order, and only the first `kept` and those from `next` on are still in use.
-const ParticleSystem::Particle& ParticleSystem::Find(std::size_t source, std::int64_t number, std::size_t& kept,
-                                                     std::size_t& next) const {
+inline const ParticleSystem::Particle& ParticleSystem::Find(std::size_t source, std::int64_t number, std::size_t& kept,
+                                                            std::size_t& next) const {
     const std::uint64_t place = PlaceOf(source, number, bursts.size());
     while (next < particles_.size() && particles_[next].place < place) ++next;
-    if (next < particles_.size() && particles_[next].place == place) {
-        if (kept != next) particles_[kept] = particles_[next];
-        ++next;
-    } else if (kept < next) {
-        particles_[kept] = Born(source, number);
+    if (next == particles_.size() || particles_[next].place != place) return Remember(Born(source, number), kept, next);
+    if (kept != next) particles_[kept] = particles_[next];
+    ++next;
+    return particles_[kept++];
+}
+
+// A particle met for the first time, in the walk after the `kept` first ones.
+const ParticleSystem::Particle& ParticleSystem::Remember(const Particle& born, std::size_t& kept,
+                                                         std::size_t& next) const {
+    if (kept < next) {
+        particles_[kept] = born;
     } else {
-        particles_.insert(particles_.begin() + static_cast<std::ptrdiff_t>(kept), Born(source, number));
+        particles_.insert(particles_.begin() + static_cast<std::ptrdiff_t>(kept), born);
         ++next;
     }
     return particles_[kept++];

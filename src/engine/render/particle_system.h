@@ -21,8 +21,9 @@ void ReadData(DataValue data, FloatRange& range);
 NAMED_ENUM(EmitterShape, Point, Disc, Ring, Box);
 
 // Sprites that are born, fly and fade, scaled with the object. Each is a function of its number and its age alone, so
-// nothing is simulated and a system costs nothing until it is drawn. What a particle takes at random is worked out when
-// it is first drawn and kept for its life: the fields that shape particles change only before a start (see Play).
+// nothing is simulated and a system costs nothing until it is drawn. What its timing makes of the fields is worked out
+// at a start, and what a particle takes at random when it is first drawn, to be kept for its life: so the fields of a
+// system change only before a start (see Play).
 class ParticleSystem : public Drawable {
 public:
     struct Burst {
@@ -132,6 +133,7 @@ private:
     double LastBirth() const;
     void ForEachParticle(auto visit) const;
     const Particle& Find(std::size_t source, std::int64_t number, std::size_t& kept, std::size_t& next) const;
+    const Particle& Remember(const Particle& born, std::size_t& kept, std::size_t& next) const;
     Particle Born(std::size_t source, std::int64_t number) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
     Flight FlightOf(const Particle& particle, float age, const Affine& emitter) const;
@@ -141,6 +143,7 @@ private:
     double startedAt_ = kNever;
     double stoppedAt_ = kNever;
     std::uint64_t seed_ = 0;
+    double lastBirth_ = 0;    // of this start
     Poses* poses_ = nullptr;  // of a world-space system, on the same object
     // Those met in the last walk of the particles, in its order: each is worked out once in its life, not in every
     // frame. Dropped at a restart.
