@@ -289,8 +289,9 @@ Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
     }
 }
 
-// The exact solution of a flight under gravity and drag.
-ParticleSystem::Flight ParticleSystem::FlightOf(const Particle& particle, float age, const Affine& emitter) const {
+// The exact solution of a flight under gravity and drag. Inline, as it is worked out for every particle in every frame.
+inline ParticleSystem::Flight ParticleSystem::FlightOf(const Particle& particle, float age,
+                                                       const Affine& emitter) const {
     const Vec2 birthPlace = particle.birthPlace;
     if (particle.isStill) return {emitter.Point(birthPlace), {0, 0}};
 
