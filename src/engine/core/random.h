@@ -21,7 +21,7 @@ private:
     std::uint64_t state_;
 };
 
-// Inline, because particles draw several numbers each in every frame.
+// Inline, because every particle draws several numbers.
 
 // SplitMix64.
 inline std::uint64_t RandomGenerator::Next() {

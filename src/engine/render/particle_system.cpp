@@ -10,10 +10,18 @@
 
 REGISTER_COMPONENT(ParticleSystem);
 
+// What a particle draws from its own generator, and what follows from that alone: the same in every frame.
 struct ParticleSystem::Particle {
-    RandomGenerator random;  // its own, so that it is the same particle in every frame
-    float age;
+    std::uint64_t place;  // in the order of the walk: by source, then by number
     float life;
+    Vec2 birthPlace;
+    bool isStill;  // has neither speed nor gravity
+    Vec2 launch;   // the velocity at birth, before the emitter's turn and scale
+    float width;
+    float startAngle;
+    float spin;
+    Vec2 facing;  // the direction of the start angle, for a particle that does not spin
+    int color;    // an index into the colours
 };
 
 // What the particles of one system share in a frame, worked out at the first of them.
@@ -80,6 +88,22 @@ RandomGenerator GeneratorOf(std::uint64_t seed, std::uint64_t source, std::uint6
     return RandomGenerator((seed + (source << 48) + number) * 0xd1b54a32d192ed03);
 }
 
+// A particle's place in the order in which they are visited: the bursts come first, `burst` last among them, then the
+// stream.
+std::uint64_t PlaceOf(std::uint64_t source, std::uint64_t number, std::size_t bursts) {
+    return ((source == 0 ? bursts + 2 : source) << 48) + number;
+}
+
+// The direction at `degrees`, as Affine::From takes it.
+Vec2 Facing(float degrees) {
+    return degrees == 0 ? Vec2{1, 0} : UnitVector(degrees * kDegToRad);
+}
+
+// Affine::From at the origin, for a direction worked out already.
+Affine Turned(Vec2 facing, Vec2 scale) {
+    return {facing * scale.x, Vec2{-facing.y, facing.x} * scale.y, {0, 0}};
+}
+
 void ForEachSystem(Object& object, auto change) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         if (auto* system = dynamic_cast<ParticleSystem*>(object.Components()[i].get())) change(*system);
@@ -122,6 +146,8 @@ void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
+    lastBirth_ = LastBirth();
+    particles_.clear();
     if (!worldSpace) return;
     if (!poses_) poses_ = &Owner().Add<Poses>();
     poses_->Restart(*this);
@@ -154,12 +180,14 @@ void ParticleSystem::ForEachParticle(auto visit) const {
     const double earliest = std::max(0.0, oldest);
     const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
     // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
-    if (earliest > latest || stoppedAt_ < startedAt_ || LastBirth() < oldest) return;
+    if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) return particles_.clear();
 
+    std::size_t kept = 0;  // the particles of this walk so far
+    std::size_t next = 0;  // the first of the last walk's that this one has not reached
     const auto emit = [&](std::size_t source, std::int64_t number, double bornAt) {
-        Particle particle{GeneratorOf(seed_, source, number), static_cast<float>(now - bornAt)};
-        particle.life = lastsDuration ? duration : Pick(particle.random, lifetime);
-        if (particle.age < particle.life) visit(particle);
+        const Particle& particle = Find(source, number, kept, next);
+        const auto age = static_cast<float>(now - bornAt);
+        if (age < particle.life) visit(particle, age);
     };
     const double period = std::max(duration, kShortestLoop);
     for (std::size_t i = 0; i <= bursts.size(); ++i) {
@@ -171,25 +199,75 @@ void ParticleSystem::ForEachParticle(auto visit) const {
             for (int n = 0; n < shot.count; ++n) emit(i + 1, round * shot.count + n, shot.time + round * period);
         }
     }
-    if (rate <= 0) return;
-    for (auto n = static_cast<std::int64_t>(std::ceil(earliest * rate)); n < latest * rate; ++n) {
-        emit(0, n, static_cast<double>(n) / rate);
+    if (rate > 0) {
+        for (auto n = static_cast<std::int64_t>(std::ceil(earliest * rate)); n < latest * rate; ++n) {
+            emit(0, n, static_cast<double>(n) / rate);
+        }
     }
+    particles_.resize(kept);
+}
+
+// The particle of the walk after the `kept` first ones, taken from the last walk where it was met there: both walks
+// go in the same order, and only the first `kept` and those from `next` on are still in use.
+inline const ParticleSystem::Particle& ParticleSystem::Find(std::size_t source, std::int64_t number, std::size_t& kept,
+                                                            std::size_t& next) const {
+    const std::uint64_t place = PlaceOf(source, number, bursts.size());
+    while (next < particles_.size() && particles_[next].place < place) ++next;
+    if (next == particles_.size() || particles_[next].place != place) return Remember(Born(source, number), kept, next);
+    if (kept != next) particles_[kept] = particles_[next];
+    ++next;
+    return particles_[kept++];
+}
+
+// A particle met for the first time, in the walk after the `kept` first ones.
+const ParticleSystem::Particle& ParticleSystem::Remember(const Particle& born, std::size_t& kept,
+                                                         std::size_t& next) const {
+    if (kept < next) {
+        particles_[kept] = born;
+    } else {
+        particles_.insert(particles_.begin() + static_cast<std::ptrdiff_t>(kept), born);
+        ++next;
+    }
+    return particles_[kept++];
+}
+
+ParticleSystem::Particle ParticleSystem::Born(std::size_t source, std::int64_t number) const {
+    RandomGenerator random = GeneratorOf(seed_, source, number);
+    Particle particle{};
+    particle.place = PlaceOf(source, number, bursts.size());
+    particle.life = lastsDuration ? duration : Pick(random, lifetime);
+    particle.birthPlace = BirthPlace(random);
+    const bool fliesOutward = radial && particle.birthPlace != Vec2{0, 0};
+    const float degrees = fliesOutward ? 0 : Pick(random, direction);
+    const float launchSpeed = Pick(random, speed);
+    // Most particles stay where they are born, and are spared the trigonometry.
+    particle.isStill = launchSpeed == 0 && gravity == Vec2{0, 0};
+    if (!particle.isStill) {
+        const Vec2 heading = fliesOutward ? Normalized(particle.birthPlace) : UnitVector(degrees * kDegToRad);
+        particle.launch = heading * launchSpeed;
+    }
+    particle.width = Pick(random, size);
+    particle.startAngle = Pick(random, angle);
+    particle.spin = Pick(random, spin);
+    if (particle.spin == 0) particle.facing = Facing(particle.startAngle);
+    // The colour is the last number drawn, so a system with a single one leaves it undrawn.
+    particle.color = colors.size() > 1 ? random.Range(0, static_cast<int>(colors.size())) : 0;
+    return particle;
 }
 
 int ParticleSystem::ParticleCount() const {
     int count = 0;
-    ForEachParticle([&count](Particle&) { ++count; });
+    ForEachParticle([&count](const Particle&, float) { ++count; });
     return count;
 }
 
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
-    ForEachParticle([&](Particle& particle) {
+    ForEachParticle([&](const Particle& particle, float age) {
         if (!brush) brush.emplace(BrushFor(list));
         if (brush->tint == Pixel{}) return;
-        DrawParticle(*brush, particle, poses_ ? poses_->At(Time::now - particle.age, brush->emitter) : brush->emitter);
+        DrawParticle(*brush, particle, age, poses_ ? poses_->At(Time::now - age, brush->emitter) : brush->emitter);
     });
 }
 
@@ -211,47 +289,41 @@ Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
     }
 }
 
-// The exact solution of a flight under gravity and drag.
-ParticleSystem::Flight ParticleSystem::FlightOf(Particle& particle, const Affine& emitter) const {
-    const Vec2 birthPlace = BirthPlace(particle.random);
-    const bool fliesOutward = radial && birthPlace != Vec2{0, 0};
-    const float degrees = fliesOutward ? 0 : Pick(particle.random, direction);
-    const float launchSpeed = Pick(particle.random, speed);
-    // Most particles stay where they are born, and are spared the trigonometry.
-    if (launchSpeed == 0 && gravity == Vec2{0, 0}) return {emitter.Point(birthPlace), {0, 0}};
+// The exact solution of a flight under gravity and drag. Inline, as it is worked out for every particle in every frame.
+inline ParticleSystem::Flight ParticleSystem::FlightOf(const Particle& particle, float age,
+                                                       const Affine& emitter) const {
+    const Vec2 birthPlace = particle.birthPlace;
+    if (particle.isStill) return {emitter.Point(birthPlace), {0, 0}};
 
-    const Vec2 heading = fliesOutward ? Normalized(birthPlace) : UnitVector(degrees * kDegToRad);
-    const Vec2 launch = emitter.Vector(heading * launchSpeed);
+    const Vec2 launch = emitter.Vector(particle.launch);
     const Vec2 pull = gravity * Length(emitter.yAxis);
 
-    const float age = particle.age;
     const float speedLeft = drag > 0 ? std::exp(-drag * age) : 1;
     const float coasted = drag > 0 ? (1 - speedLeft) / drag : age;
     const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
     return {emitter.Point(birthPlace) + launch * coasted + pull * fallen, launch * speedLeft + pull * coasted};
 }
 
-void ParticleSystem::DrawParticle(Brush& brush, Particle& particle, const Affine& emitter) const {
-    RandomGenerator& random = particle.random;
-    const float progress = particle.age / particle.life;
-    const Flight flight = FlightOf(particle, emitter);
+void ParticleSystem::DrawParticle(Brush& brush, const Particle& particle, float age, const Affine& emitter) const {
+    const float progress = age / particle.life;
+    const Flight flight = FlightOf(particle, age, emitter);
 
-    const float width = Pick(random, size);
+    const float width = particle.width;
     const float scale = (width > 0 ? width / brush.spriteWidth : 1) * SampleRamp(sizeOverLife, progress, 1.0f);
-    const float startAngle = Pick(random, angle);
-    const Affine own = Affine::From({0, 0}, startAngle + Pick(random, spin) * particle.age, stretch * scale);
+    const Vec2 scaled = stretch * scale;
+    const Affine own = particle.spin == 0 ? Turned(particle.facing, scaled)
+                                          : Turned(Facing(particle.startAngle + particle.spin * age), scaled);
 
     Affine frame{emitter.xAxis, emitter.yAxis, flight.position};
     if (aligned && LengthSquared(flight.velocity) > 0) {
         frame.xAxis = flight.velocity * (Length(emitter.xAxis) / Length(flight.velocity));
         frame.yAxis = {-frame.xAxis.y, frame.xAxis.x};
     }
-    // The colour is the last number drawn, so a system with a single one may leave it undrawn.
     Pixel tint;
     if (brush.tint) {
         tint = *brush.tint;
     } else {
-        const Color picked = colors.empty() ? kWhite : colors[random.Range(0, static_cast<int>(colors.size()))];
+        const Color picked = colors.empty() ? kWhite : colors[particle.color];
         tint = brush.list.Tint(color * picked * SampleRamp(colorOverLife, progress, kWhite), blend);
         if (tint == Pixel{}) return;
     }

@@ -21,7 +21,9 @@ void ReadData(DataValue data, FloatRange& range);
 NAMED_ENUM(EmitterShape, Point, Disc, Ring, Box);
 
 // Sprites that are born, fly and fade, scaled with the object. Each is a function of its number and its age alone, so
-// nothing is simulated and a system costs nothing until it is drawn.
+// nothing is simulated and a system costs nothing until it is drawn. What its timing makes of the fields is worked out
+// at a start, and what a particle takes at random when it is first drawn, to be kept for its life: so the fields of a
+// system change only before a start (see Play).
 class ParticleSystem : public Drawable {
 public:
     struct Burst {
@@ -130,13 +132,20 @@ private:
     double EmissionEnd() const;
     double LastBirth() const;
     void ForEachParticle(auto visit) const;
+    const Particle& Find(std::size_t source, std::int64_t number, std::size_t& kept, std::size_t& next) const;
+    const Particle& Remember(const Particle& born, std::size_t& kept, std::size_t& next) const;
+    Particle Born(std::size_t source, std::int64_t number) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
-    Flight FlightOf(Particle& particle, const Affine& emitter) const;
+    Flight FlightOf(const Particle& particle, float age, const Affine& emitter) const;
     Brush BrushFor(DrawList& list) const;
-    void DrawParticle(Brush& brush, Particle& particle, const Affine& emitter) const;
+    void DrawParticle(Brush& brush, const Particle& particle, float age, const Affine& emitter) const;
 
     double startedAt_ = kNever;
     double stoppedAt_ = kNever;
     std::uint64_t seed_ = 0;
+    double lastBirth_ = 0;    // of this start
     Poses* poses_ = nullptr;  // of a world-space system, on the same object
+    // Those met in the last walk of the particles, in its order: each is worked out once in its life, not in every
+    // frame. Dropped at a restart.
+    mutable std::vector<Particle> particles_;
 };

@@ -1,10 +1,40 @@
 #include "engine/render/particle_system.h"
 
+#include <cstring>
+
+#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/video.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_cache.h"
 #include "support/scene_test.h"
 
 namespace {
 
 using ParticleSystemTest = SceneTest;
+
+// Draws single systems, their sprites loaded as they are first asked for.
+class ParticleDrawTest : public SceneTest {
+protected:
+    ParticleDrawTest() { Screen::SetSize(480, 270); }
+
+    std::vector<DrawList::Vertex> Drawn(ParticleSystem& system) {
+        for (int pass = 1;; ++pass) {
+            sprites.BeginFrame();
+            list.Begin(Screen::View(), Screen::PixelsPerUnit());
+            system.Draw(list);
+            list.End();
+            if (!sprites.HasGaps() || pass == 2) break;
+            sprites.LoadMissing();
+        }
+        return {list.Vertices().begin(), list.Vertices().end()};
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, Screen::PixelsPerUnit(), SpriteCache::Backgrounds::Awaited};
+    DrawList list{atlas, sprites};
+};
 
 TEST_F(ParticleSystemTest, EmitsOnSchedule) {
     const struct {
@@ -51,6 +81,46 @@ TEST_F(ParticleSystemTest, StopsClearsAndRestartsWithItsChildren) {
     effect.SetActive(true);
     Wait(0.05f);
     EXPECT_EQ(smoke.ParticleCount(), 1);
+}
+
+// A particle is worked out once and kept for the rest of its life: a system drawn in every frame must draw what its
+// twin draws the first time that it is drawn, when it has to work out all of its particles.
+TEST_F(ParticleDrawTest, DrawsTheSameWhetherDrawnBeforeOrNot) {
+    const std::string cases[] = {
+        R"("burst": 5, "rate": 8, "shape": "Disc", "extent": 62, "lifetime": [0.9, 1.1], "speed": [4, 14],
+            "drag": 2, "size": [54, 80], "angle": [0, 360], "spin": [-30, 30], "sizeOverLife": [0.4, 1, 0.9],
+            "colors": ["#7fdc3c70", "#a6f36a60", "#4fae2e80"], "colorOverLife": ["#ffffff", "#ffffff00"])",
+        R"("rate": 30, "loop": true, "shape": "Ring", "extent": [40, 20], "radial": true, "speed": [-20, 60], "gravity": [0, -90],
+            "aligned": true, "stretch": [2, 0.5], "lifetime": [0.2, 0.7], "colors": ["#ff0000"])",
+        R"("burst": 2, "bursts": [{"time": 0.1, "count": 3}, {"time": 0.3, "count": 2}], "duration": 0.5,
+            "loop": true, "shape": "Box", "extent": [30, 10], "lifetime": [0.3, 0.9], "angle": [-45, 45],
+            "size": 20, "direction": 90, "speed": 50, "colors": ["#ffffff", "#00ff0080"])",
+        R"("rate": 12, "worldSpace": true, "speed": [10, 30], "lifetime": 0.8, "spin": 90, "angle": 30)",
+        R"("burst": 1, "duration": 0.7, "lastsDuration": true, "loop": true, "prewarm": true, "rate": 3,
+            "colorOverLife": ["#ffffff", "#ff000000"])",
+    };
+    constexpr int kFrames = 90;
+    constexpr int kFramesApart = 9;  // between the twins' turns
+    for (const std::string& fields : cases) {
+        const std::string json = R"({"ParticleSystem": {"sprite": "projectiles/puff", )" + fields + "}}";
+        std::vector<Object*> systems;  // the first is drawn in every frame, each of its twins once
+        for (int frame = 0; frame <= kFrames; frame += kFramesApart) {
+            Random::Seed(7);
+            systems.push_back(&Make(json));
+        }
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            for (Object* system : systems) system->SetPosition({frame * 2.0f, frame * -1.0f});
+            RunFrames(1);
+            const auto drawn = Drawn(systems.front()->Require<ParticleSystem>());
+            if (frame % kFramesApart != 0) continue;
+            const auto twin = Drawn(systems[frame / kFramesApart]->Require<ParticleSystem>());
+            ASSERT_FALSE(drawn.empty()) << fields << " in frame " << frame;
+            ASSERT_EQ(drawn.size(), twin.size()) << fields << " in frame " << frame;
+            EXPECT_EQ(std::memcmp(drawn.data(), twin.data(), drawn.size() * sizeof drawn[0]), 0)
+                << fields << " in frame " << frame;
+        }
+        for (Object* system : systems) system->Destroy();
+    }
 }
 
 }  // namespace
