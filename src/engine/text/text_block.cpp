@@ -125,6 +125,11 @@ void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
         for (const Quad& quad : *quads)
             quadBounds_ = {glm::min(quadBounds_.min, quad.rect.min), glm::max(quadBounds_.max, quad.rect.max)};
     }
+    const std::vector<RichCharacter>& characters = shaped_->characters;
+    isOfOneLook_ = std::ranges::all_of(shaped_->glyphs, [&](const ShapedText::Glyph& glyph) {
+        const RichCharacter &character = characters[glyph.character], &first = characters[shaped_->glyphs[0].character];
+        return character.color == first.color && character.alpha == first.alpha;
+    });
     sprites_.clear();
     for (int i = 0; i < shaped_->Count(); ++i) {
         if (shaped_->characters[i].sprite) sprites_.push_back(i);
@@ -144,28 +149,42 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
     (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
 }
 
-// A glyph that would be drawn without a trace is left out.
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
     RepeatedTint tint(list);
-    for (const Quad& quad : outlines_) {
-        if (quad.character >= paint.visibleCharacters) break;
+    DrawQuads(list, outlines_, toWorld, paint, isWithin, [&](int character) {
         // The outline fades faster than the fill, through which it would show.
-        const float alpha = ColorOf(quad.character, paint).a;
-        const Pixel color = tint(kOutlineColor.WithAlpha(alpha * alpha));
-        if (color == Pixel{}) continue;
-        isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
-                 : list.AddQuad(quad.region, toWorld, quad.rect, color);
-    }
+        const float alpha = ColorOf(character, paint).a;
+        return tint(kOutlineColor.WithAlpha(alpha * alpha));
+    });
 }
 
 void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
     RepeatedTint tint(list);
-    for (const Quad& quad : fills_) {
-        if (quad.character >= paint.visibleCharacters) break;
-        const Pixel color = tint(ColorOf(quad.character, paint));
-        if (color == Pixel{}) continue;
+    DrawQuads(list, fills_, toWorld, paint, isWithin, [&](int character) { return tint(ColorOf(character, paint)); });
+}
+
+// A glyph that would be drawn without a trace is left out. Most texts, the floating numbers among them, are of one
+// look, and then their colour is worked out once rather than for every glyph.
+template <class TintOf>
+void TextBlock::DrawQuads(DrawList& list, const std::vector<Quad>& quads, const Affine& toWorld, const Paint& paint,
+                          bool isWithin, TintOf tintOf) const {
+    const auto add = [&](const Quad& quad, Pixel color) {
         isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
                  : list.AddQuad(quad.region, toWorld, quad.rect, color);
+    };
+    if (isOfOneLook_) {
+        const Pixel color = quads.empty() ? Pixel{} : tintOf(quads.front().character);
+        if (color == Pixel{}) return;
+        for (const Quad& quad : quads) {
+            if (quad.character >= paint.visibleCharacters) break;
+            add(quad, color);
+        }
+        return;
+    }
+    for (const Quad& quad : quads) {
+        if (quad.character >= paint.visibleCharacters) break;
+        const Pixel color = tintOf(quad.character);
+        if (color != Pixel{}) add(quad, color);
     }
 }
 

@@ -47,6 +47,10 @@ private:
     // `isWithin` when the list has said that all of the quads are added whole.
     void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
     void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
+    // Those of the visible characters, each in the colour that `tintOf` gives its character.
+    template <class TintOf>
+    void DrawQuads(DrawList& list, const std::vector<Quad>& quads, const Affine& toWorld, const Paint& paint,
+                   bool isWithin, TintOf tintOf) const;
     void DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const;
     Color ColorOf(int character, const Paint& paint) const;
 
@@ -60,5 +64,6 @@ private:
     std::vector<Quad> outlines_;
     std::vector<Quad> fills_;
     Rect quadBounds_;           // of all the outlines and fills
+    bool isOfOneLook_ = false;  // every glyph's character has the same colour and alpha tags
     std::vector<int> sprites_;  // the characters that are sprites
 };

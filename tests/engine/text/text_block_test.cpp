@@ -1,0 +1,75 @@
+#include "engine/text/text_block.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/platform/video.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_cache.h"
+#include "support/scene_test.h"
+
+namespace {
+
+// A view of 2000 by 2000 units, a pixel each, around the origin.
+class TextBlockTest : public SceneTest {
+protected:
+    // The vertices of the text as it is drawn.
+    std::vector<DrawList::Vertex> Drawn(TextBlock& block, const std::string& markup, const TextStyle& style,
+                                        const TextBlock::Paint& paint) {
+        list.Begin({{-1000, -1000}, {1000, 1000}}, 1);
+        block.Set(markup, style, {{0, 0}, {0, 0}});
+        block.Draw(list, Affine::From({-300, 100}, 0, {1, 1}), paint);
+        const auto vertices = list.Vertices();
+        return {vertices.begin(), vertices.end()};
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
+    DrawList list{atlas, sprites};
+};
+
+// A text whose glyphs all look alike has its colour worked out once. It must come out as it would glyph by glyph, as it
+// does for a text that ends in a glyph of another colour, which is kept out of sight here.
+TEST_F(TextBlockTest, ATextOfOneLookIsDrawnAsOneGlyphByGlyph) {
+    const std::vector<std::string> markups{
+        "Damage 1234", "<color=#ff8800>+1.2K</color>",  "Урон 12 345",
+        "ダメージ 99", "<alpha=40>fa<alpha=ff>ding in", "<b>two</b> <color=#00ff0080>looks</color>"};
+    const Color halfGold{1, 0.8f, 0.2f, 0.35f};
+    int cases = 0;
+    for (const std::string& markup : markups) {
+        for (const bool hasNumberColor : {false, true}) {
+            TextStyle style;
+            style.align = TextAlign::Left;
+            if (hasNumberColor) style.numberColor = Color{0.3f, 0.9f, 1};
+            for (const Color& color : {kTextColor, halfGold, kTextColor.WithAlpha(0)}) {
+                for (const bool hasOutline : {true, false}) {
+                    for (const int visible : {std::numeric_limits<int>::max(), 3, 0}) {
+                        TextBlock alone, followed;
+                        const int count = [&] {
+                            alone.Set(markup, style, {{0, 0}, {0, 0}});
+                            return alone.Shaped().Count();
+                        }();
+                        const auto expected = Drawn(followed, markup + "<color=#123456> x", style,
+                                                    {color, hasOutline, std::min(visible, count)});
+                        const auto drawn = Drawn(alone, markup, style, {color, hasOutline, visible});
+                        const std::string what =
+                            fmt::format("\"{}\", alpha {}, {} characters{}{}", markup, color.a, visible,
+                                        hasOutline ? ", outlined" : "", hasNumberColor ? ", numbers coloured" : "");
+                        ASSERT_EQ(drawn.size(), expected.size()) << what;
+                        for (std::size_t i = 0; i < drawn.size(); ++i) {
+                            EXPECT_TRUE(drawn[i].position == expected[i].position &&
+                                        drawn[i].color == expected[i].color && drawn[i].uv == expected[i].uv)
+                                << what << ", vertex " << i;
+                        }
+                        cases += !drawn.empty();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 50);
+}
+
+}  // namespace
