@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
 #include "engine/physics/circle_grid.h"
@@ -9,6 +11,11 @@ REGISTER_COMPONENT(Collider);
 REGISTER_COMPONENT(RigidBody);
 
 namespace {
+
+struct Contact {
+    Collider *trigger, *other;
+    std::uint64_t triggerPresence, otherPresence;
+};
 
 struct World {
     std::vector<Collider*> solids;
@@ -30,6 +37,7 @@ struct World {
     // Kept for their capacity.
     std::vector<std::uint32_t> near;
     std::vector<std::uint64_t> contacts;
+    std::vector<Contact> begun;  // taken out while its contacts are reported
 };
 
 SceneState<World> world;
@@ -185,13 +193,9 @@ void Physics::MoveBodies() {
 
 // All contacts are found before the first is reported, since a report can add and remove colliders.
 void Physics::ReportNewContacts() {
-    struct Contact {
-        Collider *trigger, *other;
-        std::uint64_t triggerPresence, otherPresence;
-    };
     if (!IsFiledAsTheyStand() || world->isPatched) FileSolids();
 
-    std::vector<Contact> begun;
+    std::vector<Contact> begun = std::exchange(world->begun, {});
     for (Collider* trigger : world->triggers) {
         const Circle area = CircleOf(*trigger);
         world->contacts.clear();
@@ -209,4 +213,6 @@ void Physics::ReportNewContacts() {
     for (const auto& [trigger, other, triggerPresence, otherPresence] : begun) {
         if (trigger->presence_ == triggerPresence && other->presence_ == otherPresence) ReportContact(*trigger, *other);
     }
+    begun.clear();
+    world->begun = std::move(begun);
 }
