@@ -44,6 +44,7 @@ void CircleGrid::Build(std::span<const Circle> circles) {
     marks_.assign((count_ + 63) / 64, 0);
     offered_.assign(marks_.size(), 0);
     anywhere_.clear();
+    isAnywhere_.assign(count_, false);
     columns_ = rows_ = 0;
 
     boxes_.resize(count_);
@@ -51,7 +52,7 @@ void CircleGrid::Build(std::span<const Circle> circles) {
     for (std::uint32_t i = 0; i < count_; ++i) {
         const Circle& circle = circles[i];
         if (!IsGridded(circle.center, circle.radius)) {
-            anywhere_.push_back(i);
+            Unfile(i);
             continue;
         }
         const Box& box = boxes_[i] = BoxOf(circle.center, circle.radius);
@@ -87,6 +88,13 @@ void CircleGrid::Build(std::span<const Circle> circles) {
             for (int x = cells.left; x <= cells.right; ++x) members_[--starts_[y * columns_ + x]] = i;
         }
     }
+}
+
+// The cells may still list it where it was, which only offers it twice, and the marks count it once.
+void CircleGrid::Unfile(std::uint32_t index) {
+    if (isAnywhere_[index]) return;
+    isAnywhere_[index] = true;
+    anywhere_.push_back(index);
 }
 
 void CircleGrid::Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const {

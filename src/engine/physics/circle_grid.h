@@ -41,6 +41,11 @@ class CircleGrid {
 public:
     // Replaces what the grid held. The list must outlive the queries.
     void Build(std::span<const Circle> circles);
+    // Offers a circle of the list to every query from now on, so that it may move or change its size in the list
+    // without a new Build; it keeps its place in the order.
+    void Unfile(std::uint32_t index);
+    // How many circles every query is offered.
+    std::size_t UnfiledCount() const { return anywhere_.size(); }
 
     // The indices into the list, ascending, of every circle that may touch this one (and of some that do not).
     void Near(Vec2 center, float radius, std::vector<std::uint32_t>& indices) const;
@@ -72,7 +77,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> starts_;    // by cell, into members_; one more than the cells
     std::vector<std::uint32_t> members_;   // the circles of each cell, ascending
-    std::vector<std::uint32_t> anywhere_;  // circles too far off to file, or not numbers
+    std::vector<std::uint32_t> anywhere_;  // circles too far off to file, or not numbers, or unfiled since
+    std::vector<bool> isAnywhere_;         // by circle
     std::vector<Box> boxes_;               // by circle, kept for their capacity
     std::vector<Cells> cells_;
     mutable std::vector<std::uint64_t> marks_;    // one bit a circle, clear between queries

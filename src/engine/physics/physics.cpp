@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_state.h"
 #include "engine/physics/circle_grid.h"
@@ -10,6 +12,11 @@ REGISTER_COMPONENT(RigidBody);
 
 namespace {
 
+struct Contact {
+    Collider *trigger, *other;
+    std::uint64_t triggerPresence, otherPresence;
+};
+
 struct World {
     std::vector<Collider*> solids;
     std::vector<Collider*> triggers;
@@ -17,8 +24,9 @@ struct World {
     std::uint64_t lastPresence = 0;
 
     // The solids as they were filed, in their order: the circles in a grid and the walls, which are few and are
-    // tested by every ray. They hold until a filed solid moves (its object's place is watched), and they are patched
-    // as solids come and go: a circle that left is cleared, and the solids that came since are tested by every ray.
+    // tested by every ray. They are brought up to date when a filed solid moves (its object's place is watched), and
+    // they are patched as solids come and go: a circle that left is cleared, and the solids that came since are
+    // tested by every ray.
     std::vector<Circle> circles;
     CircleGrid grid;
     std::vector<Collider*> walls;
@@ -30,6 +38,7 @@ struct World {
     // Kept for their capacity.
     std::vector<std::uint32_t> near;
     std::vector<std::uint64_t> contacts;
+    std::vector<Contact> begun;  // taken out while its contacts are reported
 };
 
 SceneState<World> world;
@@ -53,6 +62,9 @@ std::optional<float> DistanceToWall(Vec2 origin, Vec2 direction, const Collider&
     return distance >= 0 && share >= 0 && share <= 1 ? std::optional(distance) : std::nullopt;
 }
 
+// Beyond this share of moved circles, offering them to every query costs more than filing them again.
+constexpr std::size_t kMostUnfiledShare = 8;
+
 bool IsFiledAsTheyStand() {
     return world->isFiled && world->filedAtPlaceChange == Object::WatchedPlaceChanges();
 }
@@ -71,6 +83,23 @@ void FileSolids() {
     world->grid.Build(world->circles);
     world->isFiled = true;
     world->isPatched = false;
+    world->filedAtPlaceChange = Object::WatchedPlaceChanges();
+}
+
+// After solids moved, while none came or went: the circles keep their places in the list, and those that moved are
+// offered to every query, until so many have moved that the grid is built again.
+void RefileMoved() {
+    if (world->isPatched) return FileSolids();
+    std::size_t index = 0;
+    for (Collider* solid : world->solids) {
+        if (solid->IsWall()) continue;
+        Circle& filed = world->circles[index];
+        const Circle circle = CircleOf(*solid);
+        if (circle.center != filed.center || circle.radius != filed.radius) world->grid.Unfile(index);
+        filed = circle;
+        ++index;
+    }
+    if (world->grid.UnfiledCount() > world->circles.size() / kMostUnfiledShare) return FileSolids();
     world->filedAtPlaceChange = Object::WatchedPlaceChanges();
 }
 
@@ -140,7 +169,8 @@ std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float l
                                             const Collider* passedBy) {
     direction = Normalized(direction);
     if (direction == Vec2{0, 0}) return std::nullopt;
-    if (!IsFiledAsTheyStand()) FileSolids();
+    if (!world->isFiled) FileSolids();
+    if (!IsFiledAsTheyStand()) RefileMoved();
 
     Collider* first = nullptr;
     float nearest = 0;
@@ -185,13 +215,10 @@ void Physics::MoveBodies() {
 
 // All contacts are found before the first is reported, since a report can add and remove colliders.
 void Physics::ReportNewContacts() {
-    struct Contact {
-        Collider *trigger, *other;
-        std::uint64_t triggerPresence, otherPresence;
-    };
-    if (!IsFiledAsTheyStand() || world->isPatched) FileSolids();
+    if (!world->isFiled || world->isPatched) FileSolids();
+    if (!IsFiledAsTheyStand()) RefileMoved();
 
-    std::vector<Contact> begun;
+    std::vector<Contact> begun = std::exchange(world->begun, {});
     for (Collider* trigger : world->triggers) {
         const Circle area = CircleOf(*trigger);
         world->contacts.clear();
@@ -209,4 +236,6 @@ void Physics::ReportNewContacts() {
     for (const auto& [trigger, other, triggerPresence, otherPresence] : begun) {
         if (trigger->presence_ == triggerPresence && other->presence_ == otherPresence) ReportContact(*trigger, *other);
     }
+    begun.clear();
+    world->begun = std::move(begun);
 }

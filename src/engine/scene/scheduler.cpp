@@ -57,8 +57,10 @@ public:
         std::ranges::push_heap(heap_, IsLater());
     }
 
+    // Into a list that the queue keeps for its capacity, and takes back by GiveBack. A list that is out already
+    // leaves a fresh one to a walk that runs inside it.
     std::vector<DelayedCall> TakeDue() {
-        std::vector<DelayedCall> due;
+        std::vector<DelayedCall> due = std::exchange(spareDue_, {});
         while (!heap_.empty() && heap_.front().dueAt <= Time::now) {
             std::ranges::pop_heap(heap_, IsLater());
             const std::size_t slot = heap_.back().slot;
@@ -67,6 +69,11 @@ public:
             freeSlots_.push_back(slot);
         }
         return due;
+    }
+
+    void GiveBack(std::vector<DelayedCall> due) {
+        due.clear();
+        spareDue_ = std::move(due);
     }
 
 private:
@@ -94,6 +101,7 @@ private:
     std::vector<Entry> heap_;
     std::vector<DelayedCall> calls_;  // by slot; an empty one is free
     std::vector<std::size_t> freeSlots_;
+    std::vector<DelayedCall> spareDue_;
     std::uint64_t added_ = 0;
 };
 
@@ -138,10 +146,12 @@ void Scheduler::CallLater(Component& owner, float delay, float interval, std::fu
 }
 
 void Scheduler::RunDueCalls() {
-    for (DelayedCall& due : calls->TakeDue()) {
+    std::vector<DelayedCall> dueCalls = calls->TakeDue();
+    for (DelayedCall& due : dueCalls) {
         if (!due.owner || due.owner->invokeEpoch_ != due.epoch) continue;
         Log::Guarded(due.call);
         due.dueAt += due.interval;
         if (due.interval > 0) calls->Add(std::move(due));
     }
+    calls->GiveBack(std::move(dueCalls));
 }

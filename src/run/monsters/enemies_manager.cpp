@@ -180,7 +180,7 @@ std::optional<Vec2> EnemiesManager::FindClusterPoint() const {
     const std::vector<Vec2>& points = GroundPositions();
     for (int attempt = 0; attempt < maxSpawnAttempts; ++attempt) {
         const Vec2 anchor = MyExtensions::GetOneRandom(points);
-        if (CountWithin(points, anchor, spawnRadius) > maxNearbyEnemies) continue;
+        if (AreMoreWithin(points, anchor, spawnRadius, maxNearbyEnemies)) continue;
         return SamplePointNear(anchor, kClusterDistance[0], kClusterDistance[1]);
     }
     return std::nullopt;

@@ -190,6 +190,15 @@ int MonsterRegistry::CountWithin(std::span<const Vec2> points, Vec2 center, floa
     return count;
 }
 
+bool MonsterRegistry::AreMoreWithin(std::span<const Vec2> points, Vec2 center, float radius, int most) {
+    if (most < 0) return true;
+    int count = 0;
+    for (const Vec2& point : points) {
+        if (Distance(center, point) <= radius && ++count > most) return true;
+    }
+    return false;
+}
+
 float MonsterRegistry::PartialEnemiesDead() const {
     float sum = 0;
     for (const auto& [key, enemy] : AliveEnemies_Selfers) {

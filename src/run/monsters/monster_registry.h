@@ -56,6 +56,8 @@ public:
     const std::vector<Vec2>& GroundPositions() const;
     // How many of the points lie within the circle, the edge included.
     static int CountWithin(std::span<const Vec2> points, Vec2 center, float radius);
+    // Whether more than `most` of them do; it stops counting there.
+    static bool AreMoreWithin(std::span<const Vec2> points, Vec2 center, float radius, int most);
 
     // The sum of the health fractions that the wounded monsters have left.
     float PartialEnemiesDead() const;

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
 struct Layout {
-    const char* name;
+    std::string name;
     std::vector<Circle> circles;
 };
 
@@ -96,11 +97,37 @@ std::vector<Layout> Layouts() {
     };
 }
 
+// Each layout as built, and after every third circle has moved (some of them far off, or to no number) and has been
+// unfiled, as a grid is kept between builds.
+std::vector<Layout> BuiltAndMoved() {
+    std::vector<Layout> layouts;
+    for (Layout layout : Layouts()) {
+        layouts.push_back(layout);
+        layout.name += ", moved";
+        for (std::size_t i = 0; i < layout.circles.size(); i += 3) {
+            layout.circles[i].center = i % 9 == 0 ? Vec2{-700, 350} : Vec2{kNaN, 0};
+            layout.circles[i].radius = i % 9 == 3 ? 1e20f : 45;
+        }
+        layouts.push_back(layout);
+    }
+    return layouts;
+}
+
+// The grid of the layout before it moved, with the moved circles unfiled.
+CircleGrid GridOf(const std::vector<Layout>& layouts, std::size_t which) {
+    CircleGrid grid;
+    const bool isMoved = which % 2 == 1;
+    grid.Build(layouts[which - isMoved].circles);
+    for (std::uint32_t i = 0; isMoved && i < layouts[which].circles.size(); i += 3) grid.Unfile(i);
+    return grid;
+}
+
 TEST(CircleGrid, MeetsWhatAScanMeetsInTheSameOrder) {
-    for (const Layout& layout : Layouts()) {
+    const std::vector<Layout> layouts = BuiltAndMoved();
+    for (std::size_t which = 0; which < layouts.size(); ++which) {
+        const Layout& layout = layouts[which];
         SCOPED_TRACE(layout.name);
-        CircleGrid grid;
-        grid.Build(layout.circles);
+        const CircleGrid grid = GridOf(layouts, which);
         std::vector<std::pair<Vec2, float>> queries = {
             {{0, 0}, 0},        {{0, 0}, 50},    {{-1280, 32}, 0}, {{2000, 2000}, 100}, {{0, 0}, 1e5f},
             {{1e6f, 1e6f}, 10}, {{kNaN, 0}, 10}, {{0, 0}, kInf},   {{-40, 40}, -30},
@@ -168,10 +195,11 @@ TEST(CircleGrid, OffersARayWhatAScanWouldMeetInTheSameOrder) {
         Vec2 origin, heading;
         float length;
     };
-    for (const Layout& layout : Layouts()) {
+    const std::vector<Layout> layouts = BuiltAndMoved();
+    for (std::size_t which = 0; which < layouts.size(); ++which) {
+        const Layout& layout = layouts[which];
         SCOPED_TRACE(layout.name);
-        CircleGrid grid;
-        grid.Build(layout.circles);
+        const CircleGrid grid = GridOf(layouts, which);
         std::vector<Ray> rays = {
             {{-100, 64}, {1, 0}, 3000},   {{0, -100}, {0, 1}, 3000},
             {{-100, -100}, {1, 1}, 3000}, {{1280, 0}, {-1, 0}, 1280},

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <random>
+#include <set>
 
 #include "engine/physics/circle_grid.h"
 
@@ -158,6 +159,80 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
         checkFirst(inside, {1, 1}, 3000);
         checkFirst(inside, {0, -1}, 0);
         ASSERT_FALSE(HasFailure()) << "round " << round;
+    }
+}
+
+// Contacts are found in the same kept grid; whatever moves, comes or goes between two steps, each trigger in turn
+// reports the colliders that it begins to touch in the order they were enabled, as a test of every collider finds them.
+TEST_F(Collisions, ContactsBeginAsAScanFindsThemWhileCollidersMoveComeAndGo) {
+    field.SetActive(false);
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> place(-600, 600), size(0, 40);
+    std::vector<Collider*> enabled;
+    const auto add = [&] {
+        Object& monster = Make(R"({"Collider": {"layer": "Enemy"}})");
+        monster.SetPosition({place(random), place(random)});
+        monster.Require<Collider>().radius = size(random);
+        enabled.push_back(&monster.Require<Collider>());
+    };
+    for (int i = 0; i < 60; ++i) add();
+
+    std::vector<std::pair<int, Collider*>> reported;
+    std::vector<Circle> areas;
+    for (int i = 0; i < 12; ++i) {
+        Object& area = Make(R"({"Collider": {"isTrigger": true, "radius": 90}})");
+        area.SetPosition({place(random), place(random)});
+        area.Add<Toucher>().onContact = [&reported, i](Collider& other) { reported.emplace_back(i, &other); };
+        areas.push_back({area.Require<Collider>().WorldCenter(), area.Require<Collider>().WorldRadius()});
+    }
+    std::vector<std::set<Collider*>> touching(areas.size());
+    const auto forget = [&](Collider* collider) {
+        for (std::set<Collider*>& touched : touching) touched.erase(collider);
+    };
+    const auto begun = [&] {
+        std::vector<std::pair<int, Collider*>> begun;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            std::set<Collider*> now;
+            for (Collider* collider : enabled) {
+                const Circle circle{collider->WorldCenter(), collider->WorldRadius()};
+                if (!circle.Touches(areas[i].center, areas[i].radius)) continue;
+                now.insert(collider);
+                if (!touching[i].contains(collider)) begun.emplace_back(static_cast<int>(i), collider);
+            }
+            touching[i] = now;
+        }
+        return begun;
+    };
+
+    const std::function<void()> changes[] = {
+        [&] {
+            for (int i = 0; i < 3; ++i) {
+                enabled[random() % enabled.size()]->Owner().SetPosition({place(random), place(random)});
+            }
+        },
+        [&] {
+            Collider* collider = enabled[random() % enabled.size()];
+            collider->SetEnabled(false);
+            collider->SetEnabled(true);
+            std::erase(enabled, collider);
+            enabled.push_back(collider);
+            forget(collider);
+        },
+        [&] {
+            Collider* collider = enabled[random() % enabled.size()];
+            collider->Owner().SetActive(false);
+            std::erase(enabled, collider);
+            forget(collider);
+        },
+        add,
+        [] {},
+    };
+    for (int round = 0; round < 300; ++round) {
+        changes[random() % std::size(changes)]();
+        reported.clear();
+        const auto expected = begun();
+        Physics::Step();
+        ASSERT_EQ(reported, expected) << "round " << round;
     }
 }
 

@@ -184,4 +184,18 @@ TEST_F(EnemiesManagerTest, QueriesBreakTiesByRegistryOrderAndSoftenExclusions) {
     EXPECT_EQ(Enemies().GetRandomEnemy(chained), b);
 }
 
+// The spawner's crowding test stops counting early; it must decide as the full count would, edge included.
+TEST(MonsterRegistryTest, TheCrowdingTestAgreesWithTheFullCount) {
+    const std::vector<Vec2> points{{0, 0}, {3, 4}, {10, 0}, {0, -5}, {40, 40}};
+    for (const float radius : {0.0f, 4.9f, 5.0f, 10.0f, 100.0f}) {
+        for (int most = -1; most <= 6; ++most) {
+            EXPECT_EQ(MonsterRegistry::AreMoreWithin(points, {0, 0}, radius, most),
+                      MonsterRegistry::CountWithin(points, {0, 0}, radius) > most)
+                << radius << " " << most;
+        }
+    }
+    EXPECT_TRUE(MonsterRegistry::AreMoreWithin({}, {0, 0}, 1, -1));
+    EXPECT_FALSE(MonsterRegistry::AreMoreWithin({}, {0, 0}, 1, 0));
+}
+
 }  // namespace
