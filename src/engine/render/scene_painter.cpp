@@ -18,13 +18,16 @@ void Prefetch(const void* address, int bytes) {
 }
 
 // Among thousands of pooled objects the walk would wait for memory at every step. So each sibling is fetched in two
-// stages while the one before it is drawn: the object, and then, once it has arrived, what it leads to. Going further
-// ahead, or down to the children's children, took more time in asking than it saved in waiting.
+// stages while those before it are drawn: the object, and then, once it has had time to arrive, what it leads to. A
+// sibling with nothing to draw is passed in a few dozen nanoseconds, so the stages lie a few siblings apart; looking
+// down to the children's children took more time in asking than it saved in waiting.
 void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
+    constexpr std::size_t kObjectAhead = 4;
+    constexpr std::size_t kContentsAhead = 2;
     constexpr int kUsualComponentSize = 384;
-    if (index + 2 < siblings.size()) Prefetch(siblings[index + 2], sizeof(Object));
-    if (index + 1 >= siblings.size()) return;
-    const Object& next = *siblings[index + 1];
+    if (index + kObjectAhead < siblings.size()) Prefetch(siblings[index + kObjectAhead], sizeof(Object));
+    if (index + kContentsAhead >= siblings.size()) return;
+    const Object& next = *siblings[index + kContentsAhead];
     if (!next.IsActiveSelf()) return;
     if (const Component* painted = next.FirstPainted()) Prefetch(painted, kUsualComponentSize);
     Prefetch(next.Children().data(), 1);
