@@ -17,28 +17,20 @@ void Prefetch(const void* address, int bytes) {
         __builtin_prefetch(static_cast<const char*>(address) + offset);
 }
 
-// Asks for what lies that many pointers away from the object. Whatever lies nearer should have arrived.
-void PrefetchAround(const Object& object, int steps) {
-    constexpr int kUsualComponentSize = 384;
-    if (steps == 0) return Prefetch(&object, sizeof(Object));
-    if (!object.IsActiveSelf()) return;
-    const Component* painted = object.FirstPainted();
-    if (steps == 1) {
-        if (painted) Prefetch(painted, kUsualComponentSize);
-        return Prefetch(object.Children().data(), 1);
-    }
-    if (steps == 2 && painted) {
-        while ((painted = painted->NextPainted())) Prefetch(painted, kUsualComponentSize);
-    }
-    for (const Object* child : object.Children()) PrefetchAround(*child, steps - 2);
-}
-
-// Among thousands of pooled objects the walk would spend a third of the frame waiting for memory. So each sibling is
-// fetched in stages while those before it are drawn.
+// Among thousands of pooled objects the walk would wait for memory at every step. So each sibling is fetched in two
+// stages while those before it are drawn: the object, and then, once it has had time to arrive, what it leads to. A
+// sibling with nothing to draw is passed in a few dozen nanoseconds, so the stages lie a few siblings apart; looking
+// down to the children's children took more time in asking than it saved in waiting.
 void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
-    constexpr int kStages = 5;
-    if (index + kStages >= siblings.size()) return;
-    for (int steps = 0; steps < kStages; ++steps) PrefetchAround(*siblings[index + kStages - steps], steps);
+    constexpr std::size_t kObjectAhead = 4;
+    constexpr std::size_t kContentsAhead = 2;
+    constexpr int kUsualComponentSize = 384;
+    if (index + kObjectAhead < siblings.size()) Prefetch(siblings[index + kObjectAhead], sizeof(Object));
+    if (index + kContentsAhead >= siblings.size()) return;
+    const Object& next = *siblings[index + kContentsAhead];
+    if (!next.IsActiveSelf()) return;
+    if (const Component* painted = next.FirstPainted()) Prefetch(painted, kUsualComponentSize);
+    Prefetch(next.Children().data(), 1);
 }
 
 }  // namespace
