@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <glm/common.hpp>
 
@@ -123,17 +124,13 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
 }
 
 void DrawList::End() {
-    // Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one
-    // whose drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
-    order_.resize(runs_.size());
-    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_[i] = RunKey::Of(runs_[i], i);
-    if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+    OrderRuns();
 
     // Which vertices each batch takes from, so that its indices can count from its first.
     batches_.clear();
     std::uint32_t indexCount = 0;
-    for (const RunKey& key : order_) {
-        const Run& run = runs_[key.RunIndex()];
+    for (const std::uint32_t i : order_) {
+        const Run& run = runs_[i];
         if (batches_.empty() || batches_.back().texture != run.texture)
             batches_.push_back({run.texture, run.firstVertex, run.endVertex, indexCount, indexCount});
         Batch& batch = batches_.back();
@@ -148,11 +145,55 @@ void DrawList::End() {
     indices_.resize(indexCount);
     auto batch = batches_.begin();
     auto next = indices_.begin();
-    for (const RunKey& key : order_) {
-        const Run& run = runs_[key.RunIndex()];
+    for (const std::uint32_t i : order_) {
+        const Run& run = runs_[i];
         if (run.texture != batch->texture) ++batch;
         const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
         next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
+    }
+}
+
+// Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one whose
+// drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
+void DrawList::OrderRuns() {
+    order_.clear();
+    if (std::ranges::is_sorted(runs_, {}, &Run::sequence)) return OrderRunsInTurn();
+    keys_.resize(runs_.size());
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) keys_[i] = RunKey::Of(runs_[i], i);
+    std::ranges::sort(keys_);
+    for (const RunKey& key : keys_) order_.push_back(key.RunIndex());
+}
+
+// When every drawable was drawn in its turn, the runs of each depth have come in their order, and only the depths are
+// left to sort, of which there are far fewer: most drawables share theirs with others of their kind.
+void DrawList::OrderRunsInTurn() {
+    if (runs_.empty()) return;
+    constexpr std::uint32_t kNone = ~0u;
+    const std::size_t slots = std::bit_ceil(2 * runs_.size());
+    const int hashShift = 64 - std::countr_zero(slots);
+    groupAt_.assign(slots, kNone);
+    groups_.clear();
+    nextRun_.resize(runs_.size());
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) {
+        const std::uint64_t depth = runs_[i].depth;
+        constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;  // spreads depths that differ in any of their bits
+        std::size_t slot = depth * kGoldenRatio >> hashShift;
+        while (groupAt_[slot] != kNone && groups_[groupAt_[slot]].depth != depth) slot = (slot + 1) & (slots - 1);
+        if (groupAt_[slot] == kNone) {
+            groupAt_[slot] = static_cast<std::uint32_t>(groups_.size());
+            groups_.push_back({depth, i, i});
+            continue;
+        }
+        DepthGroup& group = groups_[groupAt_[slot]];
+        nextRun_[group.lastRun] = i;
+        group.lastRun = i;
+    }
+    std::ranges::sort(groups_, {}, &DepthGroup::depth);
+    for (const DepthGroup& group : groups_) {
+        for (std::uint32_t i = group.firstRun;; i = nextRun_[i]) {
+            order_.push_back(i);
+            if (i == group.lastRun) break;
+        }
     }
 }
 

@@ -132,6 +132,16 @@ private:
         std::uint32_t RunIndex() const { return static_cast<std::uint32_t>(sequenceAndRun); }
         auto operator<=>(const RunKey&) const = default;
     };
+    // The runs of one depth, chained by `nextRun_` in the order in which they came.
+    struct DepthGroup {
+        std::uint64_t depth;
+        std::uint32_t firstRun;
+        std::uint32_t lastRun;
+    };
+
+    // Fills `order_`.
+    void OrderRuns();
+    void OrderRunsInTurn();
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
@@ -176,8 +186,12 @@ private:
     std::uint32_t vertexCount_ = 0;
     std::uint32_t vertexRoom_ = 0;  // the size of vertices_, kept apart as the quickest to compare with
     std::vector<Run> runs_;
-    std::vector<RunKey> order_;
-    std::vector<int> quadIndices_;  // the two triangles of every quad, counted from the first: only grows
+    std::vector<std::uint32_t> order_;  // of the runs, as they are drawn
+    std::vector<RunKey> keys_;          // for a frame in which a drawable was drawn out of its turn
+    std::vector<DepthGroup> groups_;
+    std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
+    std::vector<std::uint32_t> nextRun_;  // of the same depth
+    std::vector<int> quadIndices_;        // the two triangles of every quad, counted from the first: only grows
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added

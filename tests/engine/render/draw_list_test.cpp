@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <random>
+
+#include <glm/common.hpp>
+
 #include "engine/platform/video.h"
 #include "engine/render/sprite_cache.h"
 
@@ -31,26 +36,54 @@ protected:
         list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {{x, 0}, {x + 1, 1}}, Pixel{255, 255, 255, 255});
     }
 
-    // The squares in the order in which they are drawn, by their left edges, and the textures they are drawn with.
-    std::string DrawnSquares() {
-        std::vector<std::string> drawn;
+    // A unit square at (number % 100, number / 100).
+    void AddNumberedSquare(const Atlas::Texture& texture, int number) {
+        const Vec2 corner(number % 100, number / 100);
+        list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {corner, corner + 1.0f}, Pixel{255, 255, 255, 255});
+    }
+
+    struct DrawnQuad {
+        Rect bounds;
+        const SDL_Texture* texture;
+    };
+    // In the order in which they are drawn. Fails the test on an index beyond its batch's vertices.
+    std::vector<DrawnQuad> DrawnQuads() {
+        std::vector<DrawnQuad> drawn;
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto indices = list.Indices().subspan(batch.firstIndex, batch.endIndex - batch.firstIndex);
             for (std::size_t quad = 0; quad < indices.size(); quad += 6) {
-                float left = 1e9f, right = -1e9f;
+                Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
                 for (std::size_t corner = 0; corner < 6; ++corner) {
                     const auto index = static_cast<std::uint32_t>(indices[quad + corner]);
-                    if (index >= batch.endVertex - batch.firstVertex) return "an index beyond the batch's vertices";
-                    const float x = list.Vertices()[batch.firstVertex + index].position.x;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
+                    if (index >= batch.endVertex - batch.firstVertex) {
+                        ADD_FAILURE() << "an index beyond the batch's vertices";
+                        return {};
+                    }
+                    const Vec2 position = list.Vertices()[batch.firstVertex + index].position;
+                    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
                 }
-                if (right - left != 1) return "a quad of more than one square";
-                const std::string square = fmt::format("{}{}", left, batch.texture == first.get() ? 'a' : 'b');
-                drawn.push_back(square);
+                drawn.push_back({bounds, batch.texture});
             }
         }
+        return drawn;
+    }
+
+    // The squares in the order in which they are drawn, by their left edges, and the textures they are drawn with.
+    std::string DrawnSquares() {
+        std::vector<std::string> drawn;
+        for (const auto& [bounds, texture] : DrawnQuads()) {
+            if (bounds.Size().x != 1) return "a quad of more than one square";
+            drawn.push_back(fmt::format("{}{}", bounds.min.x, texture == first.get() ? 'a' : 'b'));
+        }
         return fmt::to_string(fmt::join(drawn, " "));
+    }
+
+    // The numbers of the squares in the order in which they are drawn, the view being flipped upright.
+    std::vector<int> DrawnNumbers() {
+        std::vector<int> drawn;
+        for (const auto& [bounds, texture] : DrawnQuads())
+            drawn.push_back(ToInt(bounds.min.x) + 100 * ToInt(100 - bounds.max.y));
+        return drawn;
     }
 
     const Video video{Video::Output::Offscreen};
@@ -145,6 +178,66 @@ TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     EXPECT_EQ(DrawnSquares(), "2a 0a 6a 4b 5b 1b");
     EXPECT_EQ(list.Batches().size(), 2);
     EXPECT_EQ(list.Vertices().size(), 24);
+}
+
+// Whatever the depths, the runs are drawn as the plainest stable sort orders them: by depth, then by drawable, then in
+// the order in which they were added. Some drawables add two quads on two textures, and some are taken back and drawn
+// again out of their turn.
+TEST_F(DrawListTest, OrdersRunsAsAStableSortByDepthAndDrawable) {
+    std::mt19937_64 random(7);
+    const auto any = [&random](std::uint64_t count) { return random() % count; };
+    const std::vector<std::pair<std::string, std::function<std::uint64_t(int)>>> depthsOf{
+        {"one depth", [](int) { return 5; }},
+        {"a few taking turns", [](int i) { return std::uint64_t(i % 3 + 13) << 24; }},
+        {"rising", [](int i) { return i; }},
+        {"falling", [](int i) { return 1000 - i; }},
+        {"of every byte", [&](int) { return random(); }},
+        {"of few values in many bytes", [&](int) { return any(4) << 56 | (0x7fffffff + any(3)) << 24 | any(3) << 1; }},
+    };
+    for (const auto& [name, depthOf] : depthsOf) {
+        for (const int drawables : {0, 1, 2, 40, 600}) {
+            for (const bool someOutOfTurn : {false, true}) {
+                struct Square {
+                    std::uint64_t depth;
+                    std::uint32_t sequence;
+                    int number;
+                };
+                std::vector<Square> squares, again;
+                const auto add = [&](std::uint64_t depth, std::uint32_t sequence) {
+                    list.SetDepth(depth, sequence);
+                    for (int k = 0; k <= static_cast<int>(sequence % 2); ++k) {
+                        const int number = static_cast<int>(squares.size() + again.size());
+                        AddNumberedSquare(k == 0 ? first : second, number);
+                        squares.push_back({depth, sequence, number});
+                    }
+                };
+                list.Begin({{0, 0}, {100, 100}}, 1);
+                for (int i = 0; i < drawables; ++i) {
+                    const DrawList::Mark mark = list.Here();
+                    add(depthOf(i), i);
+                    if (!someOutOfTurn || i % 7 != 3) continue;
+                    list.TakeBack(mark);
+                    while (!squares.empty() && squares.back().sequence == static_cast<std::uint32_t>(i)) {
+                        again.push_back(squares.back());
+                        squares.pop_back();
+                    }
+                }
+                for (std::size_t i = 0; i < again.size();) {
+                    list.StartApart();
+                    const Square& square = again[i];
+                    add(square.depth, square.sequence);
+                    i += square.sequence % 2 + 1;
+                }
+                list.End();
+
+                std::ranges::stable_sort(squares, {}, [](const Square& s) { return std::pair{s.depth, s.sequence}; });
+                std::vector<int> expected;
+                for (const Square& square : squares) expected.push_back(square.number);
+                ASSERT_EQ(DrawnNumbers(), expected)
+                    << name << ", " << drawables << " drawables" << (someOutOfTurn ? ", some out of turn" : "");
+            }
+        }
+    }
 }
 
 }  // namespace
