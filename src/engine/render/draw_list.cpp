@@ -298,16 +298,50 @@ Pixel DrawList::Tint(Color color, Blend blend) const {
     return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
 }
 
+// What AddPatch and CornersOf would work out for each cell of the span, to the same bits. Many a nine-slice has
+// borders on two sides only, and so a single row or column. Inlined, so that each axis is read from a fixed place.
+[[gnu::always_inline]] inline int DrawList::ShownSpans(const SpriteImage& image, const std::array<Vec2, 4>& from,
+                                                       const std::array<Vec2, 4>& to, Vec2 axis, int a,
+                                                       std::array<SliceSpan, 3>& spans) {
+    const float uvLow = image.region.bottomLeft[a], uvSize = image.region.topRight[a] - uvLow;
+    const float imageLow = image.bounds.min[a], imageHigh = image.bounds.max[a], imageSize = imageHigh - imageLow;
+    const auto uvAt = [&](float value) { return uvLow + uvSize * ((value - imageLow) / imageSize); };
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float low = from[i][a], high = from[i + 1][a], length = to[i + 1][a] - to[i][a];
+        if (!(length > 0)) continue;
+        spans[count++] = {.index = i,
+                          .isWhole = glm::max(low, imageLow) == low && glm::min(high, imageHigh) == high,
+                          .uvMin = uvAt(low),
+                          .uvMax = uvAt(high),
+                          .start = axis * to[i][a],
+                          .extent = axis * length};
+    }
+    return count;
+}
+
 // A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
 void DrawList::AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                             Pixel tint) {
-    const auto from = SliceLines(sprite.Bounds(), sprite.Slice(), 1);
-    const auto to = SliceLines(target, sprite.Slice(), BorderScale(sprite.Slice(), target.Size()));
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
-            const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
-            if (cell.Size().x > 0 && cell.Size().y > 0) AddPatch(image, source, toWorld, cell, tint);
+    const SpriteSlice& slice = sprite.Slice();
+    const auto from = SliceLines(sprite.Bounds(), slice, 1);
+    const auto to = SliceLines(target, slice, BorderScale(slice, target.Size()));
+    std::array<SliceSpan, 3> columns, rows;
+    const int columnCount = ShownSpans(image, from, to, toWorld.xAxis, 0, columns);
+    const int rowCount = ShownSpans(image, from, to, toWorld.yAxis, 1, rows);
+    for (int y = 0; y < rowCount; ++y) {
+        for (int x = 0; x < columnCount; ++x) {
+            const SliceSpan &column = columns[x], &row = rows[y];
+            if (!column.isWhole || !row.isWhole) {
+                const int i = column.index, j = row.index;
+                const Rect source{{from[i].x, from[j].y}, {from[i + 1].x, from[j + 1].y}};
+                AddPatch(image, source, toWorld, {{to[i].x, to[j].y}, {to[i + 1].x, to[j + 1].y}}, tint);
+                continue;
+            }
+            const AtlasRegion region{image.region.texture, {column.uvMin, row.uvMin}, {column.uvMax, row.uvMax}};
+            const Vec2 corner = column.start + row.start + toWorld.origin;
+            const Vec2 right = corner + column.extent;
+            AddCorners(region, {corner, right, right + row.extent, corner + row.extent}, tint);
         }
     }
 }
@@ -343,9 +377,14 @@ inline DrawList::Corners DrawList::CornersOf(const Affine& toWorld, const Rect& 
     next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
 }
 
-// The commonest quad of all, so it goes straight into the list when it needs no clipping.
 void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
-    const auto [corner, right, far, top] = CornersOf(toWorld, rect);
+    AddCorners(region, CornersOf(toWorld, rect), tint);
+}
+
+// The commonest quad of all, so it goes straight into the list when it needs no clipping. Inlined into a rectangle
+// and a nine-slice's cell.
+[[gnu::always_inline]] inline void DrawList::AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint) {
+    const auto [corner, right, far, top] = corners;
     const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
                       glm::max(glm::max(corner, right), glm::max(far, top))};
     const Placing placing = PlacingOf(region.texture, bounds);
@@ -358,7 +397,7 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
                                             {far, tint, region.topRight},
                                             {top, tint, uvTop}}});
     }
-    AddWhole(region, {corner, right, far, top}, tint);
+    AddWhole(region, corners, tint);
 }
 
 bool DrawList::HoldsWhole(const Rect& worldBounds) const {

@@ -145,6 +145,16 @@ private:
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
+    // One of a nine-slice's columns (x: a = 0) or rows (y: a = 1), with what the cells in it share.
+    struct SliceSpan {
+        int index;     // from the left or the bottom
+        bool isWhole;  // held whole by the image
+        float uvMin, uvMax;
+        Vec2 start, extent;  // `axis` times where it begins on the target and how long it is
+    };
+    // Those with room on the target, and how many.
+    static int ShownSpans(const SpriteImage& image, const std::array<Vec2, 4>& from, const std::array<Vec2, 4>& to,
+                          Vec2 axis, int a, std::array<SliceSpan, 3>& spans);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
     // The corners of a rectangle in the world, in the order of its vertices.
@@ -152,6 +162,7 @@ private:
         Vec2 corner, right, far, top;
     };
     static Corners CornersOf(const Affine& toWorld, const Rect& rect);
+    void AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint);
     void AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);

@@ -9,6 +9,7 @@
 
 #include "engine/platform/video.h"
 #include "engine/render/sprite_cache.h"
+#include "support/scene_test.h"
 
 namespace {
 
@@ -238,6 +239,105 @@ TEST_F(DrawListTest, OrdersRunsAsAStableSortByDepthAndDrawable) {
             }
         }
     }
+}
+
+// A sprite with borders of uneven sizes, whole or as groups that the atlas holds without the space around them; and a
+// bar with borders at its ends only.
+class NineSliceTest : public SceneTest {
+protected:
+    NineSliceTest() {
+        WriteData("art/panel.svg", R"svg(<svg width="117" height="113" viewBox="0 0 117 113" data-slice="31 37 23 11">
+            <rect width="117" height="113" fill="#ff0000"/>
+            <g id="inner"><rect x="19" y="25" width="76" height="79" fill="#00ff00"/></g>
+            <g id="spot"><rect x="50" y="50" width="15" height="11" fill="#0000ff"/></g></svg>)svg");
+        WriteData("art/bar.svg", R"svg(<svg width="60" height="14" viewBox="-30 -7 60 14" data-slice="7 0 7 0">
+            <rect x="-30" y="-7" width="60" height="14" fill="#ff0000"/></svg>)svg");
+    }
+
+    // Each sprite at one size only, which stands in for all of its others.
+    const SpriteImage& ImageOf(SpriteRef sprite) {
+        if (!sprites.Find(*sprite.Source(), 1)) sprites.LoadMissing();
+        sprites.AllowStandIns(true);
+        return *sprites.Find(*sprite.Source(), 1);
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, 0.5f, SpriteCache::Backgrounds::Awaited};
+};
+
+// The nine-slice in its plainest form, a quad for each cell from its own rectangles, which the list's must match to
+// the bit.
+void AddPlainNineSlice(DrawList& list, const SpriteImage& image, SpriteRef sprite, const Affine& toWorld,
+                       const Rect& target, Pixel tint) {
+    const SpriteSlice& slice = sprite.Slice();
+    const Vec2 size = target.Size(), borders{slice.left + slice.right, slice.top + slice.bottom};
+    const float scale =
+        std::min(size.x < borders.x ? size.x / borders.x : 1, size.y < borders.y ? size.y / borders.y : 1);
+    const auto linesOf = [&slice](const Rect& rect, float scale) {
+        return std::array<Vec2, 4>{rect.min, rect.min + Vec2{slice.left, slice.bottom} * scale,
+                                   rect.max - Vec2{slice.right, slice.top} * scale, rect.max};
+    };
+    const auto fractionsOf = [](const Rect& rect, const Rect& piece) {
+        return Rect{(piece.min - rect.min) / rect.Size(), (piece.max - rect.min) / rect.Size()};
+    };
+    const auto pieceOf = [](const Rect& rect, const Rect& fractions) {
+        return Rect{rect.min + rect.Size() * fractions.min, rect.min + rect.Size() * fractions.max};
+    };
+    const auto from = linesOf(sprite.Bounds(), 1), to = linesOf(target, scale);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
+            const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
+            if (!(cell.Size().x > 0 && cell.Size().y > 0)) continue;
+            const Rect held{glm::max(source.min, image.bounds.min), glm::min(source.max, image.bounds.max)};
+            const bool isWhole = held.min == source.min && held.max == source.max;
+            if (!isWhole && !(held.Size().x > 0 && held.Size().y > 0)) continue;
+            const Rect uv = pieceOf({image.region.bottomLeft, image.region.topRight}, fractionsOf(image.bounds, held));
+            list.AddQuad({image.region.texture, uv.min, uv.max}, toWorld,
+                         isWhole ? cell : pieceOf(cell, fractionsOf(source, held)), tint);
+        }
+    }
+}
+
+TEST_F(NineSliceTest, AddsTheQuadsOfEachCellAsThePlainFormDoes) {
+    DrawList fast{atlas, sprites}, plain{atlas, sprites};
+    const Rect view{{-400, -300}, {400, 300}};
+    const Color color{0.9f, 0.5f, 0.25f, 0.8f};
+    int cases = 0;
+    for (const char* name : {"panel", "panel#inner", "panel#spot", "bar"}) {
+        const SpriteRef sprite(name);
+        const SpriteImage& image = ImageOf(sprite);
+        for (const Affine& toWorld : {Affine::From({0, 0}, 0, {1, 1}), Affine::From({13.3f, -7.1f}, 30, {1.5f, 0.75f}),
+                                      Affine::From({-20, 4}, 200, {-1, 1.25f})}) {
+            for (const Rect& rect : {Rect{{-150, -100}, {155, 130}}, Rect{{-20, -15}, {25, 10}},
+                                     Rect{{-100, -2}, {100, 3}}, Rect{{-7, -30}, {9, 60}}}) {
+                for (const float amount : {1.0f, 0.6f}) {
+                    for (const Rect& clip : {view, Rect{{-60, -40}, {30, 50}}}) {
+                        fast.Begin(view, 0.37f);
+                        plain.Begin(view, 0.37f);
+                        fast.SetInherited(kWhite, clip);
+                        plain.SetInherited(kWhite, clip);
+                        fast.AddSpriteInRect(sprite, toWorld, rect, color, {FillMethod::LeftToRight, amount});
+                        const Rect filled{rect.min, rect.min + rect.Size() * Vec2{amount, 1}};
+                        AddPlainNineSlice(plain, image, sprite, toWorld, filled, plain.Tint(color));
+
+                        const auto expected = plain.Vertices(), vertices = fast.Vertices();
+                        const std::string where = fmt::format("{} at {} x {}, {} filled, clip {}", name, rect.Size().x,
+                                                              rect.Size().y, amount, clip.Size().x);
+                        ASSERT_EQ(vertices.size(), expected.size()) << where;
+                        for (std::size_t i = 0; i < vertices.size(); ++i) {
+                            const DrawList::Vertex &a = vertices[i], &b = expected[i];
+                            ASSERT_TRUE(a.position == b.position && a.color == b.color && a.uv == b.uv)
+                                << where << ", vertex " << i;
+                        }
+                        cases += !vertices.empty();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 150);
 }
 
 }  // namespace
