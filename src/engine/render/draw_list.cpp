@@ -154,19 +154,11 @@ void DrawList::End() {
 }
 
 // Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one whose
-// drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
+// drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last. So the runs
+// of each depth are kept together in the order in which they came, and only the depths are sorted, of which there are
+// far fewer: most drawables share theirs with others of their kind.
 void DrawList::OrderRuns() {
     order_.clear();
-    if (std::ranges::is_sorted(runs_, {}, &Run::sequence)) return OrderRunsInTurn();
-    keys_.resize(runs_.size());
-    for (std::uint32_t i = 0; i < runs_.size(); ++i) keys_[i] = RunKey::Of(runs_[i], i);
-    std::ranges::sort(keys_);
-    for (const RunKey& key : keys_) order_.push_back(key.RunIndex());
-}
-
-// When every drawable was drawn in its turn, the runs of each depth have come in their order, and only the depths are
-// left to sort, of which there are far fewer: most drawables share theirs with others of their kind.
-void DrawList::OrderRunsInTurn() {
     if (runs_.empty()) return;
     constexpr std::uint32_t kNone = ~0u;
     const std::size_t slots = std::bit_ceil(2 * runs_.size());
@@ -190,10 +182,17 @@ void DrawList::OrderRunsInTurn() {
     }
     std::ranges::sort(groups_, {}, &DepthGroup::depth);
     for (const DepthGroup& group : groups_) {
+        const std::size_t first = order_.size();
+        std::uint32_t lastSequence = 0;
+        bool isInTurn = true;  // unless a drawable that was taken back was drawn again after others of this depth
         for (std::uint32_t i = group.firstRun;; i = nextRun_[i]) {
+            isInTurn &= runs_[i].sequence >= lastSequence;
+            lastSequence = runs_[i].sequence;
             order_.push_back(i);
             if (i == group.lastRun) break;
         }
+        const auto sequenceOf = [this](std::uint32_t i) { return runs_[i].sequence; };
+        if (!isInTurn) std::ranges::stable_sort(order_.begin() + first, order_.end(), {}, sequenceOf);
     }
 }
 

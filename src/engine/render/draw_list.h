@@ -121,17 +121,6 @@ private:
         std::uint32_t endVertex;
         std::uint32_t sequence;  // of the drawable that began it
     };
-    // A run's place in the order of drawing: by depth, then by drawable, then in the order in which they were added.
-    struct RunKey {
-        std::uint64_t depth;
-        std::uint64_t sequenceAndRun;
-
-        static RunKey Of(const Run& run, std::uint32_t index) {
-            return {run.depth, std::uint64_t{run.sequence} << 32 | index};
-        }
-        std::uint32_t RunIndex() const { return static_cast<std::uint32_t>(sequenceAndRun); }
-        auto operator<=>(const RunKey&) const = default;
-    };
     // The runs of one depth, chained by `nextRun_` in the order in which they came.
     struct DepthGroup {
         std::uint64_t depth;
@@ -141,7 +130,6 @@ private:
 
     // Fills `order_`.
     void OrderRuns();
-    void OrderRunsInTurn();
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
@@ -198,7 +186,6 @@ private:
     std::uint32_t vertexRoom_ = 0;  // the size of vertices_, kept apart as the quickest to compare with
     std::vector<Run> runs_;
     std::vector<std::uint32_t> order_;  // of the runs, as they are drawn
-    std::vector<RunKey> keys_;          // for a frame in which a drawable was drawn out of its turn
     std::vector<DepthGroup> groups_;
     std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
     std::vector<std::uint32_t> nextRun_;  // of the same depth
