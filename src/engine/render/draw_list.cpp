@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <glm/common.hpp>
 
@@ -123,17 +124,13 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
 }
 
 void DrawList::End() {
-    // Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one
-    // whose drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last.
-    order_.resize(runs_.size());
-    for (std::uint32_t i = 0; i < runs_.size(); ++i) order_[i] = RunKey::Of(runs_[i], i);
-    if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
+    OrderRuns();
 
     // Which vertices each batch takes from, so that its indices can count from its first.
     batches_.clear();
     std::uint32_t indexCount = 0;
-    for (const RunKey& key : order_) {
-        const Run& run = runs_[key.RunIndex()];
+    for (const std::uint32_t i : order_) {
+        const Run& run = runs_[i];
         if (batches_.empty() || batches_.back().texture != run.texture)
             batches_.push_back({run.texture, run.firstVertex, run.endVertex, indexCount, indexCount});
         Batch& batch = batches_.back();
@@ -148,11 +145,54 @@ void DrawList::End() {
     indices_.resize(indexCount);
     auto batch = batches_.begin();
     auto next = indices_.begin();
-    for (const RunKey& key : order_) {
-        const Run& run = runs_[key.RunIndex()];
+    for (const std::uint32_t i : order_) {
+        const Run& run = runs_[i];
         if (run.texture != batch->texture) ++batch;
         const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
         next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
+    }
+}
+
+// Runs come in the order of their drawables, mostly not that of their depths. Among runs of one depth, the one whose
+// drawable comes first in the hierarchy is drawn first, even if that was taken back and drawn again last. So the runs
+// of each depth are kept together in the order in which they came, and only the depths are sorted, of which there are
+// far fewer: most drawables share theirs with others of their kind.
+void DrawList::OrderRuns() {
+    order_.clear();
+    if (runs_.empty()) return;
+    constexpr std::uint32_t kNone = ~0u;
+    const std::size_t slots = std::bit_ceil(2 * runs_.size());
+    const int hashShift = 64 - std::countr_zero(slots);
+    groupAt_.assign(slots, kNone);
+    groups_.clear();
+    nextRun_.resize(runs_.size());
+    for (std::uint32_t i = 0; i < runs_.size(); ++i) {
+        const std::uint64_t depth = runs_[i].depth;
+        constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;  // spreads depths that differ in any of their bits
+        std::size_t slot = depth * kGoldenRatio >> hashShift;
+        while (groupAt_[slot] != kNone && groups_[groupAt_[slot]].depth != depth) slot = (slot + 1) & (slots - 1);
+        if (groupAt_[slot] == kNone) {
+            groupAt_[slot] = static_cast<std::uint32_t>(groups_.size());
+            groups_.push_back({depth, i, i});
+            continue;
+        }
+        DepthGroup& group = groups_[groupAt_[slot]];
+        nextRun_[group.lastRun] = i;
+        group.lastRun = i;
+    }
+    std::ranges::sort(groups_, {}, &DepthGroup::depth);
+    for (const DepthGroup& group : groups_) {
+        const std::size_t first = order_.size();
+        std::uint32_t lastSequence = 0;
+        bool isInTurn = true;  // unless a drawable that was taken back was drawn again after others of this depth
+        for (std::uint32_t i = group.firstRun;; i = nextRun_[i]) {
+            isInTurn &= runs_[i].sequence >= lastSequence;
+            lastSequence = runs_[i].sequence;
+            order_.push_back(i);
+            if (i == group.lastRun) break;
+        }
+        const auto sequenceOf = [this](std::uint32_t i) { return runs_[i].sequence; };
+        if (!isInTurn) std::ranges::stable_sort(order_.begin() + first, order_.end(), {}, sequenceOf);
     }
 }
 
@@ -257,16 +297,50 @@ Pixel DrawList::Tint(Color color, Blend blend) const {
     return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
 }
 
+// What AddPatch and CornersOf would work out for each cell of the span, to the same bits. Many a nine-slice has
+// borders on two sides only, and so a single row or column. Inlined, so that each axis is read from a fixed place.
+[[gnu::always_inline]] inline int DrawList::ShownSpans(const SpriteImage& image, const std::array<Vec2, 4>& from,
+                                                       const std::array<Vec2, 4>& to, Vec2 axis, int a,
+                                                       std::array<SliceSpan, 3>& spans) {
+    const float uvLow = image.region.bottomLeft[a], uvSize = image.region.topRight[a] - uvLow;
+    const float imageLow = image.bounds.min[a], imageHigh = image.bounds.max[a], imageSize = imageHigh - imageLow;
+    const auto uvAt = [&](float value) { return uvLow + uvSize * ((value - imageLow) / imageSize); };
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float low = from[i][a], high = from[i + 1][a], length = to[i + 1][a] - to[i][a];
+        if (!(length > 0)) continue;
+        spans[count++] = {.index = i,
+                          .isWhole = glm::max(low, imageLow) == low && glm::min(high, imageHigh) == high,
+                          .uvMin = uvAt(low),
+                          .uvMax = uvAt(high),
+                          .start = axis * to[i][a],
+                          .extent = axis * length};
+    }
+    return count;
+}
+
 // A partly filled one is drawn shorter rather than cut off, and so keeps the shape of its end.
 void DrawList::AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                             Pixel tint) {
-    const auto from = SliceLines(sprite.Bounds(), sprite.Slice(), 1);
-    const auto to = SliceLines(target, sprite.Slice(), BorderScale(sprite.Slice(), target.Size()));
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
-            const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
-            if (cell.Size().x > 0 && cell.Size().y > 0) AddPatch(image, source, toWorld, cell, tint);
+    const SpriteSlice& slice = sprite.Slice();
+    const auto from = SliceLines(sprite.Bounds(), slice, 1);
+    const auto to = SliceLines(target, slice, BorderScale(slice, target.Size()));
+    std::array<SliceSpan, 3> columns, rows;
+    const int columnCount = ShownSpans(image, from, to, toWorld.xAxis, 0, columns);
+    const int rowCount = ShownSpans(image, from, to, toWorld.yAxis, 1, rows);
+    for (int y = 0; y < rowCount; ++y) {
+        for (int x = 0; x < columnCount; ++x) {
+            const SliceSpan &column = columns[x], &row = rows[y];
+            if (!column.isWhole || !row.isWhole) {
+                const int i = column.index, j = row.index;
+                const Rect source{{from[i].x, from[j].y}, {from[i + 1].x, from[j + 1].y}};
+                AddPatch(image, source, toWorld, {{to[i].x, to[j].y}, {to[i + 1].x, to[j + 1].y}}, tint);
+                continue;
+            }
+            const AtlasRegion region{image.region.texture, {column.uvMin, row.uvMin}, {column.uvMax, row.uvMax}};
+            const Vec2 corner = column.start + row.start + toWorld.origin;
+            const Vec2 right = corner + column.extent;
+            AddCorners(region, {corner, right, right + row.extent, corner + row.extent}, tint);
         }
     }
 }
@@ -302,9 +376,14 @@ inline DrawList::Corners DrawList::CornersOf(const Affine& toWorld, const Rect& 
     next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
 }
 
-// The commonest quad of all, so it goes straight into the list when it needs no clipping.
 void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
-    const auto [corner, right, far, top] = CornersOf(toWorld, rect);
+    AddCorners(region, CornersOf(toWorld, rect), tint);
+}
+
+// The commonest quad of all, so it goes straight into the list when it needs no clipping. Inlined into a rectangle
+// and a nine-slice's cell.
+[[gnu::always_inline]] inline void DrawList::AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint) {
+    const auto [corner, right, far, top] = corners;
     const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
                       glm::max(glm::max(corner, right), glm::max(far, top))};
     const Placing placing = PlacingOf(region.texture, bounds);
@@ -317,7 +396,7 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
                                             {far, tint, region.topRight},
                                             {top, tint, uvTop}}});
     }
-    AddWhole(region, {corner, right, far, top}, tint);
+    AddWhole(region, corners, tint);
 }
 
 bool DrawList::HoldsWhole(const Rect& worldBounds) const {

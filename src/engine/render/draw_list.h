@@ -121,20 +121,28 @@ private:
         std::uint32_t endVertex;
         std::uint32_t sequence;  // of the drawable that began it
     };
-    // A run's place in the order of drawing: by depth, then by drawable, then in the order in which they were added.
-    struct RunKey {
+    // The runs of one depth, chained by `nextRun_` in the order in which they came.
+    struct DepthGroup {
         std::uint64_t depth;
-        std::uint64_t sequenceAndRun;
-
-        static RunKey Of(const Run& run, std::uint32_t index) {
-            return {run.depth, std::uint64_t{run.sequence} << 32 | index};
-        }
-        std::uint32_t RunIndex() const { return static_cast<std::uint32_t>(sequenceAndRun); }
-        auto operator<=>(const RunKey&) const = default;
+        std::uint32_t firstRun;
+        std::uint32_t lastRun;
     };
+
+    // Fills `order_`.
+    void OrderRuns();
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
+    // One of a nine-slice's columns (x: a = 0) or rows (y: a = 1), with what the cells in it share.
+    struct SliceSpan {
+        int index;     // from the left or the bottom
+        bool isWhole;  // held whole by the image
+        float uvMin, uvMax;
+        Vec2 start, extent;  // `axis` times where it begins on the target and how long it is
+    };
+    // Those with room on the target, and how many.
+    static int ShownSpans(const SpriteImage& image, const std::array<Vec2, 4>& from, const std::array<Vec2, 4>& to,
+                          Vec2 axis, int a, std::array<SliceSpan, 3>& spans);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
     // The corners of a rectangle in the world, in the order of its vertices.
@@ -142,6 +150,7 @@ private:
         Vec2 corner, right, far, top;
     };
     static Corners CornersOf(const Affine& toWorld, const Rect& rect);
+    void AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint);
     void AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
@@ -176,8 +185,11 @@ private:
     std::uint32_t vertexCount_ = 0;
     std::uint32_t vertexRoom_ = 0;  // the size of vertices_, kept apart as the quickest to compare with
     std::vector<Run> runs_;
-    std::vector<RunKey> order_;
-    std::vector<int> quadIndices_;  // the two triangles of every quad, counted from the first: only grows
+    std::vector<std::uint32_t> order_;  // of the runs, as they are drawn
+    std::vector<DepthGroup> groups_;
+    std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
+    std::vector<std::uint32_t> nextRun_;  // of the same depth
+    std::vector<int> quadIndices_;        // the two triangles of every quad, counted from the first: only grows
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added

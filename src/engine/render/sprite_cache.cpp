@@ -29,7 +29,7 @@ bool MayEnlarge(Vec2 size, int level, int levelCount) {
     return level + 1 < levelCount && std::max(size.x, size.y) * ScaleOf(level + 1) <= kLargestEnlargedSide;
 }
 
-int LevelFor(Vec2 size, float scale, int levelCount) {
+[[gnu::always_inline]] inline int LevelFor(Vec2 size, float scale, int levelCount) {
     int level = kOwnSizeLevel;
     while (level > 0 && scale <= ScaleOf(level - 1)) --level;
     while (scale > ScaleOf(level) * kMostMagnification && MayEnlarge(size, level, levelCount)) ++level;
@@ -79,13 +79,14 @@ const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale, Sc
     return FindAt(source, level);
 }
 
-const SpriteImage* SpriteCache::FindAt(const SpriteSource& source, int level) {
+[[gnu::always_inline]] inline const SpriteImage* SpriteCache::FindAt(const SpriteSource& source, int level) {
     static_assert(kScaleOfLevel.size() == kLevelCount);
     return IsBackground(source, level) ? FindBackground({&source, level}) : FindInAtlas({&source, level});
 }
 
-// Most sprites are found, so that is kept short.
-const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
+// Most sprites are found, so that is kept short, and with the level and the test for a background it goes inline
+// into Find.
+[[gnu::always_inline]] inline const SpriteImage* SpriteCache::FindInAtlas(SizedSprite sprite) {
     const auto [source, level] = sprite;
     if (source->index < slots_.size()) {
         Slot& slot = slots_[source->index][level];

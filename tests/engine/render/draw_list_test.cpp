@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <random>
+
+#include <glm/common.hpp>
+
 #include "engine/platform/video.h"
 #include "engine/render/sprite_cache.h"
+#include "support/scene_test.h"
 
 namespace {
 
@@ -31,26 +37,54 @@ protected:
         list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {{x, 0}, {x + 1, 1}}, Pixel{255, 255, 255, 255});
     }
 
-    // The squares in the order in which they are drawn, by their left edges, and the textures they are drawn with.
-    std::string DrawnSquares() {
-        std::vector<std::string> drawn;
+    // A unit square at (number % 100, number / 100).
+    void AddNumberedSquare(const Atlas::Texture& texture, int number) {
+        const Vec2 corner(number % 100, number / 100);
+        list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {corner, corner + 1.0f}, Pixel{255, 255, 255, 255});
+    }
+
+    struct DrawnQuad {
+        Rect bounds;
+        const SDL_Texture* texture;
+    };
+    // In the order in which they are drawn. Fails the test on an index beyond its batch's vertices.
+    std::vector<DrawnQuad> DrawnQuads() {
+        std::vector<DrawnQuad> drawn;
         for (const DrawList::Batch& batch : list.Batches()) {
             const auto indices = list.Indices().subspan(batch.firstIndex, batch.endIndex - batch.firstIndex);
             for (std::size_t quad = 0; quad < indices.size(); quad += 6) {
-                float left = 1e9f, right = -1e9f;
+                Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
                 for (std::size_t corner = 0; corner < 6; ++corner) {
                     const auto index = static_cast<std::uint32_t>(indices[quad + corner]);
-                    if (index >= batch.endVertex - batch.firstVertex) return "an index beyond the batch's vertices";
-                    const float x = list.Vertices()[batch.firstVertex + index].position.x;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
+                    if (index >= batch.endVertex - batch.firstVertex) {
+                        ADD_FAILURE() << "an index beyond the batch's vertices";
+                        return {};
+                    }
+                    const Vec2 position = list.Vertices()[batch.firstVertex + index].position;
+                    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
                 }
-                if (right - left != 1) return "a quad of more than one square";
-                const std::string square = fmt::format("{}{}", left, batch.texture == first.get() ? 'a' : 'b');
-                drawn.push_back(square);
+                drawn.push_back({bounds, batch.texture});
             }
         }
+        return drawn;
+    }
+
+    // The squares in the order in which they are drawn, by their left edges, and the textures they are drawn with.
+    std::string DrawnSquares() {
+        std::vector<std::string> drawn;
+        for (const auto& [bounds, texture] : DrawnQuads()) {
+            if (bounds.Size().x != 1) return "a quad of more than one square";
+            drawn.push_back(fmt::format("{}{}", bounds.min.x, texture == first.get() ? 'a' : 'b'));
+        }
         return fmt::to_string(fmt::join(drawn, " "));
+    }
+
+    // The numbers of the squares in the order in which they are drawn, the view being flipped upright.
+    std::vector<int> DrawnNumbers() {
+        std::vector<int> drawn;
+        for (const auto& [bounds, texture] : DrawnQuads())
+            drawn.push_back(ToInt(bounds.min.x) + 100 * ToInt(100 - bounds.max.y));
+        return drawn;
     }
 
     const Video video{Video::Output::Offscreen};
@@ -145,6 +179,165 @@ TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     EXPECT_EQ(DrawnSquares(), "2a 0a 6a 4b 5b 1b");
     EXPECT_EQ(list.Batches().size(), 2);
     EXPECT_EQ(list.Vertices().size(), 24);
+}
+
+// Whatever the depths, the runs are drawn as the plainest stable sort orders them: by depth, then by drawable, then in
+// the order in which they were added. Some drawables add two quads on two textures, and some are taken back and drawn
+// again out of their turn.
+TEST_F(DrawListTest, OrdersRunsAsAStableSortByDepthAndDrawable) {
+    std::mt19937_64 random(7);
+    const auto any = [&random](std::uint64_t count) { return random() % count; };
+    const std::vector<std::pair<std::string, std::function<std::uint64_t(int)>>> depthsOf{
+        {"one depth", [](int) { return 5; }},
+        {"a few taking turns", [](int i) { return std::uint64_t(i % 3 + 13) << 24; }},
+        {"rising", [](int i) { return i; }},
+        {"falling", [](int i) { return 1000 - i; }},
+        {"of every byte", [&](int) { return random(); }},
+        {"of few values in many bytes", [&](int) { return any(4) << 56 | (0x7fffffff + any(3)) << 24 | any(3) << 1; }},
+    };
+    for (const auto& [name, depthOf] : depthsOf) {
+        for (const int drawables : {0, 1, 2, 40, 600}) {
+            for (const bool someOutOfTurn : {false, true}) {
+                struct Square {
+                    std::uint64_t depth;
+                    std::uint32_t sequence;
+                    int number;
+                };
+                std::vector<Square> squares, again;
+                const auto add = [&](std::uint64_t depth, std::uint32_t sequence) {
+                    list.SetDepth(depth, sequence);
+                    for (int k = 0; k <= static_cast<int>(sequence % 2); ++k) {
+                        const int number = static_cast<int>(squares.size() + again.size());
+                        AddNumberedSquare(k == 0 ? first : second, number);
+                        squares.push_back({depth, sequence, number});
+                    }
+                };
+                list.Begin({{0, 0}, {100, 100}}, 1);
+                for (int i = 0; i < drawables; ++i) {
+                    const DrawList::Mark mark = list.Here();
+                    add(depthOf(i), i);
+                    if (!someOutOfTurn || i % 7 != 3) continue;
+                    list.TakeBack(mark);
+                    while (!squares.empty() && squares.back().sequence == static_cast<std::uint32_t>(i)) {
+                        again.push_back(squares.back());
+                        squares.pop_back();
+                    }
+                }
+                for (std::size_t i = 0; i < again.size();) {
+                    list.StartApart();
+                    const Square& square = again[i];
+                    add(square.depth, square.sequence);
+                    i += square.sequence % 2 + 1;
+                }
+                list.End();
+
+                std::ranges::stable_sort(squares, {}, [](const Square& s) { return std::pair{s.depth, s.sequence}; });
+                std::vector<int> expected;
+                for (const Square& square : squares) expected.push_back(square.number);
+                ASSERT_EQ(DrawnNumbers(), expected)
+                    << name << ", " << drawables << " drawables" << (someOutOfTurn ? ", some out of turn" : "");
+            }
+        }
+    }
+}
+
+// A sprite with borders of uneven sizes, whole or as groups that the atlas holds without the space around them; and a
+// bar with borders at its ends only.
+class NineSliceTest : public SceneTest {
+protected:
+    NineSliceTest() {
+        WriteData("art/panel.svg", R"svg(<svg width="117" height="113" viewBox="0 0 117 113" data-slice="31 37 23 11">
+            <rect width="117" height="113" fill="#ff0000"/>
+            <g id="inner"><rect x="19" y="25" width="76" height="79" fill="#00ff00"/></g>
+            <g id="spot"><rect x="50" y="50" width="15" height="11" fill="#0000ff"/></g></svg>)svg");
+        WriteData("art/bar.svg", R"svg(<svg width="60" height="14" viewBox="-30 -7 60 14" data-slice="7 0 7 0">
+            <rect x="-30" y="-7" width="60" height="14" fill="#ff0000"/></svg>)svg");
+    }
+
+    // Each sprite at one size only, which stands in for all of its others.
+    const SpriteImage& ImageOf(SpriteRef sprite) {
+        if (!sprites.Find(*sprite.Source(), 1)) sprites.LoadMissing();
+        sprites.AllowStandIns(true);
+        return *sprites.Find(*sprite.Source(), 1);
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, 0.5f, SpriteCache::Backgrounds::Awaited};
+};
+
+// The nine-slice in its plainest form, a quad for each cell from its own rectangles, which the list's must match to
+// the bit.
+void AddPlainNineSlice(DrawList& list, const SpriteImage& image, SpriteRef sprite, const Affine& toWorld,
+                       const Rect& target, Pixel tint) {
+    const SpriteSlice& slice = sprite.Slice();
+    const Vec2 size = target.Size(), borders{slice.left + slice.right, slice.top + slice.bottom};
+    const float scale =
+        std::min(size.x < borders.x ? size.x / borders.x : 1, size.y < borders.y ? size.y / borders.y : 1);
+    const auto linesOf = [&slice](const Rect& rect, float scale) {
+        return std::array<Vec2, 4>{rect.min, rect.min + Vec2{slice.left, slice.bottom} * scale,
+                                   rect.max - Vec2{slice.right, slice.top} * scale, rect.max};
+    };
+    const auto fractionsOf = [](const Rect& rect, const Rect& piece) {
+        return Rect{(piece.min - rect.min) / rect.Size(), (piece.max - rect.min) / rect.Size()};
+    };
+    const auto pieceOf = [](const Rect& rect, const Rect& fractions) {
+        return Rect{rect.min + rect.Size() * fractions.min, rect.min + rect.Size() * fractions.max};
+    };
+    const auto from = linesOf(sprite.Bounds(), 1), to = linesOf(target, scale);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Rect source{{from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}};
+            const Rect cell{{to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}};
+            if (!(cell.Size().x > 0 && cell.Size().y > 0)) continue;
+            const Rect held{glm::max(source.min, image.bounds.min), glm::min(source.max, image.bounds.max)};
+            const bool isWhole = held.min == source.min && held.max == source.max;
+            if (!isWhole && !(held.Size().x > 0 && held.Size().y > 0)) continue;
+            const Rect uv = pieceOf({image.region.bottomLeft, image.region.topRight}, fractionsOf(image.bounds, held));
+            list.AddQuad({image.region.texture, uv.min, uv.max}, toWorld,
+                         isWhole ? cell : pieceOf(cell, fractionsOf(source, held)), tint);
+        }
+    }
+}
+
+TEST_F(NineSliceTest, AddsTheQuadsOfEachCellAsThePlainFormDoes) {
+    DrawList fast{atlas, sprites}, plain{atlas, sprites};
+    const Rect view{{-400, -300}, {400, 300}};
+    const Color color{0.9f, 0.5f, 0.25f, 0.8f};
+    int cases = 0;
+    for (const char* name : {"panel", "panel#inner", "panel#spot", "bar"}) {
+        const SpriteRef sprite(name);
+        const SpriteImage& image = ImageOf(sprite);
+        for (const Affine& toWorld : {Affine::From({0, 0}, 0, {1, 1}), Affine::From({13.3f, -7.1f}, 30, {1.5f, 0.75f}),
+                                      Affine::From({-20, 4}, 200, {-1, 1.25f})}) {
+            for (const Rect& rect : {Rect{{-150, -100}, {155, 130}}, Rect{{-20, -15}, {25, 10}},
+                                     Rect{{-100, -2}, {100, 3}}, Rect{{-7, -30}, {9, 60}}}) {
+                for (const float amount : {1.0f, 0.6f}) {
+                    for (const Rect& clip : {view, Rect{{-60, -40}, {30, 50}}}) {
+                        fast.Begin(view, 0.37f);
+                        plain.Begin(view, 0.37f);
+                        fast.SetInherited(kWhite, clip);
+                        plain.SetInherited(kWhite, clip);
+                        fast.AddSpriteInRect(sprite, toWorld, rect, color, {FillMethod::LeftToRight, amount});
+                        const Rect filled{rect.min, rect.min + rect.Size() * Vec2{amount, 1}};
+                        AddPlainNineSlice(plain, image, sprite, toWorld, filled, plain.Tint(color));
+
+                        const auto expected = plain.Vertices(), vertices = fast.Vertices();
+                        const std::string where = fmt::format("{} at {} x {}, {} filled, clip {}", name, rect.Size().x,
+                                                              rect.Size().y, amount, clip.Size().x);
+                        ASSERT_EQ(vertices.size(), expected.size()) << where;
+                        for (std::size_t i = 0; i < vertices.size(); ++i) {
+                            const DrawList::Vertex &a = vertices[i], &b = expected[i];
+                            ASSERT_TRUE(a.position == b.position && a.color == b.color && a.uv == b.uv)
+                                << where << ", vertex " << i;
+                        }
+                        cases += !vertices.empty();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 150);
 }
 
 }  // namespace
