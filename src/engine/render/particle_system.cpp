@@ -121,16 +121,23 @@ void ReadData(DataValue data, FloatRange& range) {
 
 void ParticleSystem::Play() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
+        system.drawsNothing_ = false;  // its fields may have changed
         if (!system.IsEmitting()) system.Restart();
     });
 }
 
 void ParticleSystem::Stop() {
-    ForEachSystem(Owner(), [](ParticleSystem& system) { system.stoppedAt_ = std::min(system.stoppedAt_, Time::now); });
+    ForEachSystem(Owner(), [](ParticleSystem& system) {
+        system.stoppedAt_ = std::min(system.stoppedAt_, Time::now);
+        system.drawsNothing_ = false;
+    });
 }
 
 void ParticleSystem::Clear() {
-    ForEachSystem(Owner(), [](ParticleSystem& system) { system.startedAt_ = kNever; });
+    ForEachSystem(Owner(), [](ParticleSystem& system) {
+        system.startedAt_ = kNever;
+        system.drawsNothing_ = false;
+    });
 }
 
 bool ParticleSystem::IsEmitting() const {
@@ -139,12 +146,14 @@ bool ParticleSystem::IsEmitting() const {
 
 void ParticleSystem::OnEnable() {
     startedAt_ = kNever;
+    drawsNothing_ = false;
     if (playOnEnable) Restart();
 }
 
 void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
+    drawsNothing_ = false;
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
     lastBirth_ = LastBirth();
     particles_.clear();
@@ -172,15 +181,18 @@ double ParticleSystem::LastBirth() const {
     return last;
 }
 
-// Visits the living ones.
-void ParticleSystem::ForEachParticle(auto visit) const {
-    if (startedAt_ > Time::now) return;
+// Visits the living ones. Time only goes forward, so what ends the walk early, but for a delay, ends it for good.
+bool ParticleSystem::ForEachParticle(auto visit) const {
+    if (startedAt_ > Time::now) return startedAt_ != kNever;
     const double now = Time::now - startedAt_;
     const double oldest = now - LongestLife();  // those born before it have died
     const double earliest = std::max(0.0, oldest);
     const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
     // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
-    if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) return particles_.clear();
+    if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) {
+        particles_.clear();
+        return false;
+    }
 
     std::size_t kept = 0;  // the particles of this walk so far
     std::size_t next = 0;  // the first of the last walk's that this one has not reached
@@ -205,6 +217,7 @@ void ParticleSystem::ForEachParticle(auto visit) const {
         }
     }
     particles_.resize(kept);
+    return true;
 }
 
 // The particle of the walk after the `kept` first ones, taken from the last walk where it was met there: both walks
@@ -264,7 +277,7 @@ int ParticleSystem::ParticleCount() const {
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
-    ForEachParticle([&](const Particle& particle, float age) {
+    drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
         if (!brush) brush.emplace(BrushFor(list));
         if (brush->tint == Pixel{}) return;
         DrawParticle(*brush, particle, age, poses_ ? poses_->At(Time::now - age, brush->emitter) : brush->emitter);

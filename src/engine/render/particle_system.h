@@ -131,7 +131,8 @@ private:
     float LongestLife() const;
     double EmissionEnd() const;
     double LastBirth() const;
-    void ForEachParticle(auto visit) const;
+    // False once no particle can be born or live again before a restart.
+    bool ForEachParticle(auto visit) const;
     const Particle& Find(std::size_t source, std::int64_t number, std::size_t& kept, std::size_t& next) const;
     const Particle& Remember(const Particle& born, std::size_t& kept, std::size_t& next) const;
     Particle Born(std::size_t source, std::int64_t number) const;

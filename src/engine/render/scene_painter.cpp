@@ -42,7 +42,10 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
         if (!component->IsActive()) continue;
         switch (component->PaintingRole()) {
             case PaintRole::None: break;
-            case PaintRole::Drawable: own_.push_back(static_cast<Drawable*>(component)); break;
+            case PaintRole::Drawable:
+                if (auto* drawable = static_cast<Drawable*>(component); !drawable->DrawsNothing())
+                    own_.push_back(drawable);
+                break;
             case PaintRole::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
             case PaintRole::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
             case PaintRole::Clip: clips = true; break;

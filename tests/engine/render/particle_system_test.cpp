@@ -1,11 +1,13 @@
 #include "engine/render/particle_system.h"
 
 #include <cstring>
+#include <functional>
 
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/video.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_cache.h"
 #include "support/scene_test.h"
 
@@ -23,6 +25,20 @@ protected:
             sprites.BeginFrame();
             list.Begin(Screen::View(), Screen::PixelsPerUnit());
             system.Draw(list);
+            list.End();
+            if (!sprites.HasGaps() || pass == 2) break;
+            sprites.LoadMissing();
+        }
+        return {list.Vertices().begin(), list.Vertices().end()};
+    }
+
+    // As the scene's painter draws the object, which passes by a system that knows it draws nothing.
+    std::vector<DrawList::Vertex> Painted(const Object& object) {
+        for (int pass = 1;; ++pass) {
+            sprites.BeginFrame();
+            list.Begin(Screen::View(), Screen::PixelsPerUnit());
+            ScenePainter painter(list, Screen::View());
+            painter.Paint(object);
             list.End();
             if (!sprites.HasGaps() || pass == 2) break;
             sprites.LoadMissing();
@@ -120,6 +136,70 @@ TEST_F(ParticleDrawTest, DrawsTheSameWhetherDrawnBeforeOrNot) {
                 << fields << " in frame " << frame;
         }
         for (Object* system : systems) system->Destroy();
+    }
+}
+
+// A system that has burnt out is passed by the painter until something about it changes: after each change it must be
+// painted as it draws itself, and come back where it ought to.
+TEST_F(ParticleDrawTest, PaintsASpentSystemAsItDrawsItselfAfterAChange) {
+    const struct {
+        std::string name;
+        std::string fields;
+        std::function<void(Object&, ParticleSystem&)> change;
+        bool drawsAgain;
+    } cases[] = {
+        {"played", "", [](Object&, ParticleSystem& system) { system.Play(); }, true},
+        {"cleared and played", "", [](Object&, ParticleSystem& system) { system.Clear(), system.Play(); }, true},
+        {"reactivated", "", [](Object& object, ParticleSystem&) { object.SetActive(false), object.SetActive(true); },
+         true},
+        {"enabled again", "",
+         [](Object&, ParticleSystem& system) { system.SetEnabled(false), system.SetEnabled(true); }, true},
+        {"first played", R"(, "playOnEnable": false)", [](Object&, ParticleSystem& system) { system.Play(); }, true},
+        {"delayed and played", "", [](Object&, ParticleSystem& system) { system.delay = 0.3f, system.Play(); }, true},
+        {"cleared, made to loop and played", R"(, "duration": 0.2)",
+         [](Object&, ParticleSystem& system) { system.Clear(), system.loop = true, system.Play(); }, true},
+        // Looping, it counts as emitting still, and is not started again.
+        {"made to loop and played", R"(, "duration": 0.2)",
+         [](Object&, ParticleSystem& system) { system.loop = true, system.Play(); }, false},
+        {"given a rate and played", "",
+         [](Object&, ParticleSystem& system) { system.burst = 0, system.rate = 10, system.Play(); }, true},
+        {"given a later burst and played", "",
+         [](Object&, ParticleSystem& system) {
+             system.bursts = {{0.2f, 2}}, system.Play();
+         },
+         true},
+        {"made to last its duration and played", "",
+         [](Object&, ParticleSystem& system) { system.duration = 3, system.lastsDuration = true, system.Play(); },
+         true},
+        {"played in world space", R"(, "worldSpace": true)", [](Object&, ParticleSystem& system) { system.Play(); },
+         true},
+        {"stopped", "", [](Object&, ParticleSystem& system) { system.Stop(); }, false},
+        {"cleared", "", [](Object&, ParticleSystem& system) { system.Clear(); }, false},
+    };
+    for (const auto& [name, fields, change, drawsAgain] : cases) {
+        Object& object = Make(R"({"ParticleSystem": {"sprite": "projectiles/puff", "burst": 3, "lifetime": 0.3,
+            "direction": [0, 360], "speed": [5, 20], "size": [20, 30])" +
+                              fields + "}}");
+        auto& system = object.Require<ParticleSystem>();
+        Wait(1.5f);
+        ASSERT_TRUE(Painted(object).empty()) << name;
+        ASSERT_TRUE(Drawn(system).empty()) << name;
+        ASSERT_TRUE(system.DrawsNothing()) << name;
+
+        change(object, system);
+        bool hasDrawn = false;
+        for (int frame = 1; frame <= 40; ++frame) {
+            object.SetPosition({frame * 2.0f, 0});
+            RunFrames(1);
+            const auto painted = Painted(object);
+            const auto drawn = Drawn(system);
+            ASSERT_EQ(painted.size(), drawn.size()) << name << " in frame " << frame;
+            EXPECT_EQ(std::memcmp(painted.data(), drawn.data(), drawn.size() * sizeof drawn[0]), 0)
+                << name << " in frame " << frame;
+            hasDrawn |= !drawn.empty();
+        }
+        EXPECT_EQ(hasDrawn, drawsAgain) << name;
+        object.Destroy();
     }
 }
 
