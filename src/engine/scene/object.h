@@ -83,7 +83,11 @@ public:
 
     // --- Rectangle. Anchors are fractions of the parent's rectangle; the size is the span between them plus the size
     // delta; the pivot, a fraction of the own rectangle, lies at the object's position.
-    Vec2 Size() const;
+    // In line, as ToWorld is: layouts and the pointer ask it of many objects in every frame.
+    Vec2 Size() const {
+        if (isPlaceStale_) RefreshPlace();
+        return size_;
+    }
     void SetSize(Vec2 size);
     void SetSizeDelta(Vec2 delta);
     Vec2 Pivot() const { return pivot_; }

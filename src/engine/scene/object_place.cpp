@@ -57,11 +57,6 @@ Affine Object::DrawTransform() const {
     return transform;
 }
 
-Vec2 Object::Size() const {
-    if (isPlaceStale_) RefreshPlace();
-    return size_;
-}
-
 void Object::SetSize(Vec2 size) {
     SetSizeDelta(parent_ ? size - anchors_.Size() * parent_->Size() : size);
 }

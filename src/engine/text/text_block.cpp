@@ -77,7 +77,10 @@ private:
 void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rect& rect) {
     const bool isSameText = markup == markup_ && style == style_;
     if (isSameText && rect.min == rect_.min && rect.max == rect_.max) return;
-    if (!isSameText) shaped_.reset();
+    if (!isSameText) {
+        shaped_.reset();
+        measured_.reset();
+    }
     layout_.reset();
     target_.reset();
     markup_ = markup;
@@ -91,6 +94,11 @@ const ShapedText& TextBlock::Shaped() {
     shaped_.emplace(known.Find(markup_, style_.font, style_.size));
     if (style_.numberColor) ColorNumbers(shaped_->characters, *style_.numberColor);
     return *shaped_;
+}
+
+Vec2 TextBlock::Measure(float width) {
+    if (!measured_ || measured_->width != width) measured_ = Measured{width, MeasureText(Shaped(), style_, width)};
+    return measured_->size;
 }
 
 const TextLayout& TextBlock::Layout() {

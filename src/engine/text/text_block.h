@@ -23,6 +23,8 @@ public:
     void Set(const std::string& markup, const TextStyle& style, const Rect& rect);
 
     const ShapedText& Shaped();
+    // MeasureText of the shaped text. Layouts ask it every frame, mostly at one width, so the last answer is kept.
+    Vec2 Measure(float width);
     const TextLayout& Layout();
     void Draw(DrawList& list, Affine toWorld, const Paint& paint);
 
@@ -59,6 +61,11 @@ private:
     Rect rect_;
 
     std::optional<ShapedText> shaped_;
+    struct Measured {
+        float width;
+        Vec2 size;
+    };
+    std::optional<Measured> measured_;  // of shaped_ and style_, so it goes with them
     std::optional<TextLayout> layout_;
     std::optional<Target> target_;
     std::vector<Quad> outlines_;

@@ -17,7 +17,7 @@ void Label::SetText(std::string_view text) {
 }
 
 Vec2 Label::PreferredSize(float width) const {
-    return MeasureText(Block().Shaped(), style, width);
+    return Block().Measure(width);
 }
 
 float Label::PreferredHeight() const {

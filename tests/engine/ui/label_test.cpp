@@ -1,5 +1,9 @@
 #include "engine/ui/label.h"
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "support/scene_test.h"
@@ -85,6 +89,35 @@ TEST_F(LabelTest, BothFontsCoverEveryLanguage) {
         EXPECT_EQ(label.MissingGlyphs(), 0);
         label.SetText("a😀b\U0010fffd");
         EXPECT_EQ(label.MissingGlyphs(), 2);
+    }
+}
+
+// The preferred size is kept between frames: after any change that alters it, it must be what a new label measures.
+TEST_F(LabelTest, APreferredSizeKeptFromBeforeFollowsEveryChange) {
+    const std::vector<std::pair<std::string_view, std::function<void(Label&)>>> changes{
+        {"text", [](Label& l) { l.SetText("Towers fire twice as often"); }},
+        {"rich tags", [](Label& l) { l.SetText("Towers <size=150%>fire</size> as often"); }},
+        {"sprite", [](Label& l) { l.SetText("Towers <sprite name=Gold> as often"); }},
+        {"font", [](Label& l) { l.style.font = Font::Body; }},
+        {"size", [](Label& l) { l.style.size = 31; }},
+        {"wrap", [](Label& l) { l.style.wrap = false; }},
+        {"lineSpacing", [](Label& l) { l.style.lineSpacing = 1.6f; }},
+        {"own width",
+         [](Label& l) {
+             l.Owner().SetSize({60, 40});
+         }},
+    };
+    const auto measures = [](const Label& label) {
+        return std::array{label.PreferredSize(120), label.PreferredSize(), Vec2{label.PreferredHeight(), 0}};
+    };
+    for (const auto& [name, change] : changes) {
+        Label& label = MakeLabel("Towers fire as often", {120, 40});
+        const auto before = measures(label);
+        change(label);
+        Label& fresh = MakeLabel(label.Text(), label.Owner().Size());
+        fresh.style = label.style;
+        EXPECT_EQ(measures(label), measures(fresh)) << name;
+        EXPECT_NE(measures(label), before) << name;
     }
 }
 
