@@ -194,8 +194,10 @@ TEST_F(ParticleDrawTest, PaintsASpentSystemAsItDrawsItselfAfterAChange) {
             const auto painted = Painted(object);
             const auto drawn = Drawn(system);
             ASSERT_EQ(painted.size(), drawn.size()) << name << " in frame " << frame;
-            EXPECT_EQ(std::memcmp(painted.data(), drawn.data(), drawn.size() * sizeof drawn[0]), 0)
-                << name << " in frame " << frame;
+            if (!drawn.empty()) {
+                EXPECT_EQ(std::memcmp(painted.data(), drawn.data(), drawn.size() * sizeof drawn[0]), 0)
+                    << name << " in frame " << frame;
+            }
             hasDrawn |= !drawn.empty();
         }
         EXPECT_EQ(hasDrawn, drawsAgain) << name;
