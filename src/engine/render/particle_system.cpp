@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include <array>
 #include <deque>
 
 #include "engine/core/random.h"
@@ -17,22 +18,43 @@ struct ParticleSystem::Particle {
     Vec2 birthPlace;
     bool isStill;  // has neither speed nor gravity
     Vec2 launch;   // the velocity at birth, before the emitter's turn and scale
-    float width;
+    float scale;   // of the sprite, before its size over life
     float startAngle;
     float spin;
     Vec2 facing;  // the direction of the start angle, for a particle that does not spin
     int color;    // an index into the colours
 };
 
+// The object's place, as the particles' flight takes it.
+struct ParticleSystem::Emitter {
+    Affine toWorld;
+    Vec2 pull;         // the gravity, scaled with the object
+    float widthScale;  // the length of the x axis, which an aligned particle keeps
+};
+
+// How far a particle has come in its flight, and how much of its speed it has left: the same for particles of one age,
+// as those of a burst are.
+struct ParticleSystem::Motion {
+    float speedLeft;
+    float coasted;  // the distance at the speed of its launch
+    float fallen;   // under a steady pull
+};
+
 // What the particles of one system share in a frame, worked out at the first of them.
 struct ParticleSystem::Brush {
+    static constexpr int kKeptTints = 8;
+
     DrawList& list;
-    Affine emitter;  // the object's place now
-    float spriteWidth;
+    Emitter emitter;            // the object's place now
     std::optional<Pixel> tint;  // when every particle has the same colour
+    // Of each colour, when they do not change over life.
+    std::array<std::optional<Pixel>, kKeptTints> tints{};
     // The image found last. Particles of a system mostly share one size of the sprite.
     const SpriteImage* image = nullptr;
     SpriteCache::ScaleBand band{};
+    // That of the last age met.
+    float motionAge = std::numeric_limits<float>::quiet_NaN();
+    Motion motion{};
 
     const SpriteImage* ImageOf(const SpriteSource& source, float scale) {
         if (image && band.Holds(scale)) return image;
@@ -259,7 +281,8 @@ ParticleSystem::Particle ParticleSystem::Born(std::size_t source, std::int64_t n
         const Vec2 heading = fliesOutward ? Normalized(particle.birthPlace) : UnitVector(degrees * kDegToRad);
         particle.launch = heading * launchSpeed;
     }
-    particle.width = Pick(random, size);
+    const float width = Pick(random, size);
+    particle.scale = width > 0 ? width / sprite.Size().x : 1;
     particle.startAngle = Pick(random, angle);
     particle.spin = Pick(random, spin);
     if (particle.spin == 0) particle.facing = Facing(particle.startAngle);
@@ -280,12 +303,19 @@ void ParticleSystem::Draw(DrawList& list) {
     drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
         if (!brush) brush.emplace(BrushFor(list));
         if (brush->tint == Pixel{}) return;
-        DrawParticle(*brush, particle, age, poses_ ? poses_->At(Time::now - age, brush->emitter) : brush->emitter);
+        if (!poses_) return DrawParticle(*brush, particle, age, brush->emitter);
+        DrawParticle(*brush, particle, age, EmitterAt(poses_->At(Time::now - age, brush->emitter.toWorld)));
     });
 }
 
+// The lengths are measured only for the systems that use them: most have no gravity and are not aligned.
+ParticleSystem::Emitter ParticleSystem::EmitterAt(const Affine& toWorld) const {
+    return {toWorld, gravity == Vec2{0, 0} ? gravity : gravity * Length(toWorld.yAxis),
+            aligned ? Length(toWorld.xAxis) : 0};
+}
+
 ParticleSystem::Brush ParticleSystem::BrushFor(DrawList& list) const {
-    Brush brush{list, Owner().DrawTransform(), sprite.Size().x};
+    Brush brush{list, EmitterAt(Owner().DrawTransform())};
     if (colors.size() <= 1 && colorOverLife.size() <= 1) {
         const Color picked = colors.empty() ? kWhite : colors.front();
         brush.tint = list.Tint(color * picked * SampleRamp(colorOverLife, 0, kWhite), blend);
@@ -302,42 +332,63 @@ Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {
     }
 }
 
-// The exact solution of a flight under gravity and drag. Inline, as it is worked out for every particle in every frame.
-inline ParticleSystem::Flight ParticleSystem::FlightOf(const Particle& particle, float age,
-                                                       const Affine& emitter) const {
-    const Vec2 birthPlace = particle.birthPlace;
-    if (particle.isStill) return {emitter.Point(birthPlace), {0, 0}};
-
-    const Vec2 launch = emitter.Vector(particle.launch);
-    const Vec2 pull = gravity * Length(emitter.yAxis);
-
+// Under gravity and drag.
+inline ParticleSystem::Motion ParticleSystem::MotionAt(float age) const {
     const float speedLeft = drag > 0 ? std::exp(-drag * age) : 1;
     const float coasted = drag > 0 ? (1 - speedLeft) / drag : age;
     const float fallen = drag > 0 ? (age - coasted) / drag : age * age / 2;
-    return {emitter.Point(birthPlace) + launch * coasted + pull * fallen, launch * speedLeft + pull * coasted};
+    return {speedLeft, coasted, fallen};
 }
 
-void ParticleSystem::DrawParticle(Brush& brush, const Particle& particle, float age, const Affine& emitter) const {
-    const float progress = age / particle.life;
-    const Flight flight = FlightOf(particle, age, emitter);
+// The exact solution of a flight under gravity and drag. Inline, as it is worked out for every particle in every frame.
+inline ParticleSystem::Flight ParticleSystem::FlightOf(Brush& brush, const Particle& particle, float age,
+                                                       const Emitter& emitter) const {
+    const Affine& toWorld = emitter.toWorld;
+    const Vec2 birthPlace = particle.birthPlace;
+    if (particle.isStill) return {toWorld.Point(birthPlace), {0, 0}};
 
-    const float width = particle.width;
-    const float scale = (width > 0 ? width / brush.spriteWidth : 1) * SampleRamp(sizeOverLife, progress, 1.0f);
+    const Vec2 launch = toWorld.Vector(particle.launch);
+    const Vec2 pull = emitter.pull;
+    if (age != brush.motionAge) {
+        brush.motionAge = age;
+        brush.motion = MotionAt(age);
+    }
+    const auto [speedLeft, coasted, fallen] = brush.motion;
+    return {toWorld.Point(birthPlace) + launch * coasted + pull * fallen, launch * speedLeft + pull * coasted};
+}
+
+// The colour of a particle, with the object's. Unless it changes over their lives, each colour is worked out once in a
+// frame, as most systems have many particles of few colours.
+inline Pixel ParticleSystem::TintOf(Brush& brush, const Particle& particle, float progress) const {
+    const Color picked = colors.empty() ? kWhite : colors[particle.color];
+    const auto tintNow = [&] {
+        return brush.list.Tint(color * picked * SampleRamp(colorOverLife, progress, kWhite), blend);
+    };
+    if (colorOverLife.size() > 1 || particle.color >= Brush::kKeptTints) return tintNow();
+    std::optional<Pixel>& kept = brush.tints[particle.color];
+    if (!kept) kept = tintNow();
+    return *kept;
+}
+
+void ParticleSystem::DrawParticle(Brush& brush, const Particle& particle, float age, const Emitter& emitter) const {
+    const float progress = age / particle.life;
+    const Flight flight = FlightOf(brush, particle, age, emitter);
+
+    const float scale = particle.scale * SampleRamp(sizeOverLife, progress, 1.0f);
     const Vec2 scaled = stretch * scale;
     const Affine own = particle.spin == 0 ? Turned(particle.facing, scaled)
                                           : Turned(Facing(particle.startAngle + particle.spin * age), scaled);
 
-    Affine frame{emitter.xAxis, emitter.yAxis, flight.position};
+    Affine frame{emitter.toWorld.xAxis, emitter.toWorld.yAxis, flight.position};
     if (aligned && LengthSquared(flight.velocity) > 0) {
-        frame.xAxis = flight.velocity * (Length(emitter.xAxis) / Length(flight.velocity));
+        frame.xAxis = flight.velocity * (emitter.widthScale / Length(flight.velocity));
         frame.yAxis = {-frame.xAxis.y, frame.xAxis.x};
     }
     Pixel tint;
     if (brush.tint) {
         tint = *brush.tint;
     } else {
-        const Color picked = colors.empty() ? kWhite : colors[particle.color];
-        tint = brush.list.Tint(color * picked * SampleRamp(colorOverLife, progress, kWhite), blend);
+        tint = TintOf(brush, particle, progress);
         if (tint == Pixel{}) return;
     }
     const Affine toWorld = frame * own;

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 
 class RandomGenerator;
+struct Pixel;
 
 // Written in data as [min, max], or as one number.
 struct FloatRange {
@@ -120,6 +121,8 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     struct Particle;
+    struct Emitter;
+    struct Motion;
     struct Brush;
     struct Flight {
         Vec2 position;
@@ -137,9 +140,12 @@ private:
     const Particle& Remember(const Particle& born, std::size_t& kept, std::size_t& next) const;
     Particle Born(std::size_t source, std::int64_t number) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
-    Flight FlightOf(const Particle& particle, float age, const Affine& emitter) const;
+    Emitter EmitterAt(const Affine& toWorld) const;
+    Motion MotionAt(float age) const;
+    Flight FlightOf(Brush& brush, const Particle& particle, float age, const Emitter& emitter) const;
+    Pixel TintOf(Brush& brush, const Particle& particle, float progress) const;
     Brush BrushFor(DrawList& list) const;
-    void DrawParticle(Brush& brush, const Particle& particle, float age, const Affine& emitter) const;
+    void DrawParticle(Brush& brush, const Particle& particle, float age, const Emitter& emitter) const;
 
     double startedAt_ = kNever;
     double stoppedAt_ = kNever;
