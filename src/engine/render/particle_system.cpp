@@ -301,7 +301,7 @@ void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
     drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
-        if (!brush) brush.emplace(BrushFor(list));
+        if (!brush) StartBrush(brush, list);
         if (brush->tint == Pixel{}) return;
         if (!poses_) return DrawParticle(*brush, particle, age, brush->emitter);
         DrawParticle(*brush, particle, age, EmitterAt(poses_->At(Time::now - age, brush->emitter.toWorld)));
@@ -309,18 +309,18 @@ void ParticleSystem::Draw(DrawList& list) {
 }
 
 // The lengths are measured only for the systems that use them: most have no gravity and are not aligned.
-ParticleSystem::Emitter ParticleSystem::EmitterAt(const Affine& toWorld) const {
+inline ParticleSystem::Emitter ParticleSystem::EmitterAt(const Affine& toWorld) const {
     return {toWorld, gravity == Vec2{0, 0} ? gravity : gravity * Length(toWorld.yAxis),
             aligned ? Length(toWorld.xAxis) : 0};
 }
 
-ParticleSystem::Brush ParticleSystem::BrushFor(DrawList& list) const {
-    Brush brush{list, EmitterAt(Owner().DrawTransform())};
+// Made in its place, as it is too large to copy for every system.
+void ParticleSystem::StartBrush(std::optional<Brush>& brush, DrawList& list) const {
+    brush.emplace(list, EmitterAt(Owner().DrawTransform()));
     if (colors.size() <= 1 && colorOverLife.size() <= 1) {
         const Color picked = colors.empty() ? kWhite : colors.front();
-        brush.tint = list.Tint(color * picked * SampleRamp(colorOverLife, 0, kWhite), blend);
+        brush->tint = list.Tint(color * picked * SampleRamp(colorOverLife, 0, kWhite), blend);
     }
-    return brush;
 }
 
 Vec2 ParticleSystem::BirthPlace(RandomGenerator& random) const {

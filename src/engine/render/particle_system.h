@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -144,7 +145,7 @@ private:
     Motion MotionAt(float age) const;
     Flight FlightOf(Brush& brush, const Particle& particle, float age, const Emitter& emitter) const;
     Pixel TintOf(Brush& brush, const Particle& particle, float progress) const;
-    Brush BrushFor(DrawList& list) const;
+    void StartBrush(std::optional<Brush>& brush, DrawList& list) const;
     void DrawParticle(Brush& brush, const Particle& particle, float age, const Emitter& emitter) const;
 
     double startedAt_ = kNever;
