@@ -83,6 +83,8 @@ public:
     void SetInherited(const Color& tint, const Rect& clip) {
         inherited_ = tint;
         clip_ = clip;
+        clipLeast_ = Lanes{clip.min.x, clip.min.x, clip.min.y, clip.min.y};
+        clipMost_ = Lanes{clip.max.x, clip.max.x, clip.max.y, clip.max.y};
         isClipping_ = clip.min != view_.min || clip.max != view_.max;
     }
     // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the
@@ -145,13 +147,18 @@ private:
                           Vec2 axis, int a, std::array<SliceSpan, 3>& spans);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
-    // The corners of a rectangle in the world, in the order of its vertices.
-    struct Corners {
-        Vec2 corner, right, far, top;
+    // Four floats, in one register where the processor has them.
+    using Lanes = float __attribute__((vector_size(16)));
+    // A rectangle in the world, which may be turned or sheared, as the corner of its first vertex twice, and its sides
+    // from there along the rectangle's width and its height.
+    struct Sides {
+        Lanes cornerTwice, acrossUp;
     };
-    static Corners CornersOf(const Affine& toWorld, const Rect& rect);
-    void AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint);
-    void AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint);
+    static Sides SidesOf(const Affine& toWorld, const Rect& rect);
+    // Cut by the clip and left out as it needs, unless it is known to lie within the bounds that `HoldsWhole`.
+    enum class Within { Unknown, Known };
+    template <Within within>
+    [[gnu::always_inline]] void AddSides(const AtlasRegion& region, const Sides& sides, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
     // These take positions in the world.
@@ -159,6 +166,8 @@ private:
     // Whether a quad with these bounds is left out, cut by the clip, or added as it is.
     enum class Placing { Hidden, Clipped, Whole };
     Placing PlacingOf(const SDL_Texture* texture, const Rect& bounds) const;
+    // With the least x and y of the bounds in lanes 0 and 2 of `least`, and their most in those of `most`.
+    Placing PlacingOf(const SDL_Texture* texture, Lanes least, Lanes most) const;
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
@@ -200,7 +209,9 @@ private:
     bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
     Color inherited_;
     Rect clip_;
-    bool isClipping_ = false;  // by more than the edges of the view
+    Lanes clipLeast_{}, clipMost_{};               // its xs and ys, each twice
+    bool isClipping_ = false;                      // by more than the edges of the view
+    Lanes viewLeft_{}, viewTop_{}, pixelScale_{};  // in every lane
 };
 
 // `DrawList::Tint` for one drawable's colours one after another, worked out again only when the colour changes: most
