@@ -138,6 +138,25 @@ bool InBothAxes(decltype(Lanes{} < Lanes{}) holds) {
     return (holds & __builtin_shufflevector(holds, holds, 2, 3, 0, 1))[0] != 0;
 }
 
+// The two triangles of each quad whose vertices lie from `first` to `end`, written where `next` points. Two quads take
+// twelve indices, three stores of four.
+int* PutQuadIndices(int* next, int first, int end) {
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    constexpr std::array<Ints, 3> kTwoQuads{Ints{0, 1, 2, 0}, Ints{2, 3, 4, 5}, Ints{6, 4, 6, 7}};
+    int vertex = first;
+    for (; vertex + 8 <= end; vertex += 8) {
+        for (const Ints& corners : kTwoQuads) {
+            const Ints indices = corners + vertex;
+            std::memcpy(next, &indices, sizeof indices);
+            next += 4;
+        }
+    }
+    if (vertex < end) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) *next++ = vertex + corner;
+    }
+    return next;
+}
+
 void Store(Vec2& to, Pair from) {
     std::memcpy(static_cast<void*>(&to), &from, sizeof to);
 }
@@ -178,17 +197,14 @@ void DrawList::End() {
         batch.endIndex = indexCount += (run.endVertex - run.firstVertex) / 4 * 6;
     }
 
-    for (auto quad = static_cast<int>(quadIndices_.size() / 6); quad < static_cast<int>(vertexCount_ / 4); ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(4 * quad + corner);
-    }
     indices_.resize(indexCount);
     auto batch = batches_.begin();
-    auto next = indices_.begin();
+    int* next = indices_.data();
     for (const std::uint32_t i : order_) {
         const Run& run = runs_[i];
         if (run.texture != batch->texture) ++batch;
-        const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
-        next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
+        next = PutQuadIndices(next, static_cast<int>(run.firstVertex - batch->firstVertex),
+                              static_cast<int>(run.endVertex - batch->firstVertex));
     }
 }
 

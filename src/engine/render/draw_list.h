@@ -198,7 +198,6 @@ private:
     std::vector<DepthGroup> groups_;
     std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
     std::vector<std::uint32_t> nextRun_;  // of the same depth
-    std::vector<int> quadIndices_;        // the two triangles of every quad, counted from the first: only grows
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added
