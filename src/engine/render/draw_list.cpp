@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 
 #include <glm/common.hpp>
@@ -110,7 +111,6 @@ Vec2 EdgeOffset(Vec2 in, Vec2 out, float width) {
 // The corners of a quad are worked out two or four at a time, by the same operations that would work them out one at a
 // time, and so to the same bits.
 using Lanes = float __attribute__((vector_size(16)));  // as DrawList::Lanes
-using Pair = float __attribute__((vector_size(8)));
 
 Lanes LanesOf(Vec2 low, Vec2 high) {
     return Lanes{low.x, low.y, high.x, high.y};
@@ -157,8 +157,13 @@ int* PutQuadIndices(int* next, int first, int end) {
     return next;
 }
 
-void Store(Vec2& to, Pair from) {
+// The first two lanes, or the last two.
+void StoreLow(Vec2& to, Lanes from) {
     std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+}
+
+void StoreHigh(Vec2& to, Lanes from) {
+    std::memcpy(static_cast<void*>(&to), reinterpret_cast<const char*>(&from) + sizeof to, sizeof to);
 }
 
 }  // namespace
@@ -173,6 +178,7 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
+    joinable_ = nullptr;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     viewLeft_ = Lanes{} + view.min.x;
@@ -256,6 +262,7 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
+    joinable_ = nullptr;
 }
 
 Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {
@@ -403,20 +410,22 @@ inline void DrawList::AddSides(const AtlasRegion& region, const Sides& sides, Pi
     const Lanes pixelYs = (viewTop_ - ys) * pixelScale_;
     const Lanes cornerRightPixels = __builtin_shufflevector(pixelXs, pixelYs, 0, 4, 1, 5);
     const Lanes farTopPixels = __builtin_shufflevector(pixelXs, pixelYs, 2, 6, 3, 7);
-    const Lanes uv = LanesOf(region.bottomLeft, region.topRight);
+    static_assert(offsetof(AtlasRegion, topRight) == offsetof(AtlasRegion, bottomLeft) + sizeof(Vec2));
+    Lanes uv;  // the bottom left and the top right, which follows it
+    std::memcpy(&uv, static_cast<const void*>(&region.bottomLeft), sizeof uv);
     Vertex* next = Extend(region.texture, 4);
-    Store(next[0].position, __builtin_shufflevector(cornerRightPixels, cornerRightPixels, 0, 1));
-    Store(next[1].position, __builtin_shufflevector(cornerRightPixels, cornerRightPixels, 2, 3));
-    Store(next[2].position, __builtin_shufflevector(farTopPixels, farTopPixels, 0, 1));
-    Store(next[3].position, __builtin_shufflevector(farTopPixels, farTopPixels, 2, 3));
+    StoreLow(next[0].position, cornerRightPixels);
+    StoreHigh(next[1].position, cornerRightPixels);
+    StoreLow(next[2].position, farTopPixels);
+    StoreHigh(next[3].position, farTopPixels);
     next[0].color = tint;
     next[1].color = tint;
     next[2].color = tint;
     next[3].color = tint;
-    Store(next[0].uv, __builtin_shufflevector(uv, uv, 0, 1));
-    Store(next[1].uv, __builtin_shufflevector(uv, uv, 2, 1));
-    Store(next[2].uv, __builtin_shufflevector(uv, uv, 2, 3));
-    Store(next[3].uv, __builtin_shufflevector(uv, uv, 0, 3));
+    StoreLow(next[0].uv, uv);
+    StoreLow(next[1].uv, __builtin_shufflevector(uv, uv, 2, 1, 0, 3));
+    StoreHigh(next[2].uv, uv);
+    StoreHigh(next[3].uv, __builtin_shufflevector(uv, uv, 2, 1, 0, 3));
 }
 
 // What AddPatch and SidesOf would work out for each cell of the span, to the same bits. Many a nine-slice has
@@ -544,6 +553,7 @@ DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t coun
     }
     Vertex* next = &vertices_[vertexCount_];
     runs_.back().endVertex = vertexCount_ += count;
+    joinable_ = texture;
     return next;
 }
 

@@ -92,6 +92,7 @@ public:
     void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
         depth_ = depth;
         sequence_ = sequence;
+        joinable_ = !runs_.empty() && runs_.back().depth == depth && !isRunClosed_ ? runs_.back().texture : nullptr;
     }
     // What has been added so far, so that a drawable which met a picture that is not loaded yet can be taken back
     // and drawn again once it has been.
@@ -104,7 +105,10 @@ public:
     bool HasMetGapsSince(const Mark& mark) const { return sprites_.Gaps() > mark.gaps; }
     void TakeBack(const Mark& mark);
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
-    void StartApart() { isRunClosed_ = true; }
+    void StartApart() {
+        isRunClosed_ = true;
+        joinable_ = nullptr;
+    }
     // Orders the quads from back to front, and in batches. The vertices stay where they were added: only indices
     // are written in that order.
     void End();
@@ -172,9 +176,7 @@ private:
     void Append(SDL_Texture* texture, const Quad& quad);
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
     Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
-        const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
-                           !isRunClosed_ && vertexCount_ + count <= vertexRoom_;
-        if (!joins) return ExtendApart(texture, count);
+        if (!texture || texture != joinable_ || vertexCount_ + count > vertexRoom_) return ExtendApart(texture, count);
         Vertex* next = &vertices_[vertexCount_];
         runs_.back().endVertex = vertexCount_ += count;
         return next;
@@ -205,7 +207,8 @@ private:
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
     std::uint32_t sequence_ = 0;
-    bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
+    bool isRunClosed_ = false;         // after a drawable was taken back: those after it may not join those before it
+    SDL_Texture* joinable_ = nullptr;  // the last run's, while what is added at this depth may join it
     Color inherited_;
     Rect clip_;
     Lanes clipLeast_{}, clipMost_{};               // its xs and ys, each twice
