@@ -133,6 +133,12 @@ Lanes Most(Lanes a, Lanes b) {
     return a < b ? b : a;
 }
 
+// Whether the comparison held in any lane.
+bool AnyOf(decltype(Lanes{} < Lanes{}) holds) {
+    holds |= __builtin_shufflevector(holds, holds, 2, 3, 0, 1);
+    return (holds | __builtin_shufflevector(holds, holds, 1, 0, 3, 2))[0] != 0;
+}
+
 // Whether the comparison held in lanes 0 and 2, those of the xs and the ys.
 bool InBothAxes(decltype(Lanes{} < Lanes{}) holds) {
     return (holds & __builtin_shufflevector(holds, holds, 2, 3, 0, 1))[0] != 0;
@@ -185,6 +191,15 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     viewTop_ = Lanes{} + view.max.y;
     pixelScale_ = Lanes{} + pixelsPerUnit;
     SetInherited(kWhite, view);
+}
+
+void DrawList::SetInherited(const Color& tint, const Rect& clip) {
+    inherited_ = tint;
+    clip_ = clip;
+    const Lanes corners = LanesAt(clip);
+    clipLeast_ = __builtin_shufflevector(corners, corners, 0, 0, 1, 1);
+    clipMost_ = __builtin_shufflevector(corners, corners, 2, 2, 3, 3);
+    isClipping_ = AnyOf(corners != LanesAt(view_));
 }
 
 void DrawList::End() {

@@ -80,13 +80,7 @@ public:
     };
 
     void Begin(const Rect& view, float pixelsPerUnit);
-    void SetInherited(const Color& tint, const Rect& clip) {
-        inherited_ = tint;
-        clip_ = clip;
-        clipLeast_ = Lanes{clip.min.x, clip.min.x, clip.min.y, clip.min.y};
-        clipMost_ = Lanes{clip.max.x, clip.max.x, clip.max.y, clip.max.y};
-        isClipping_ = clip.min != view_.min || clip.max != view_.max;
-    }
+    void SetInherited(const Color& tint, const Rect& clip);
     // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the
     // drawable's number in the order of the walk.
     void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
