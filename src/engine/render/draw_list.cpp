@@ -144,23 +144,26 @@ bool InBothAxes(decltype(Lanes{} < Lanes{}) holds) {
     return (holds & __builtin_shufflevector(holds, holds, 2, 3, 0, 1))[0] != 0;
 }
 
-// The two triangles of each quad whose vertices lie from `first` to `end`, written where `next` points. Two quads take
-// twelve indices, three stores of four.
+// The two triangles of each quad whose vertices lie from `first` to `end`, written where `next` points: two quads in
+// three stores of four indices, and a last one in a store of four and one of two.
 int* PutQuadIndices(int* next, int first, int end) {
     using Ints = std::int32_t __attribute__((vector_size(16)));
-    constexpr std::array<Ints, 3> kTwoQuads{Ints{0, 1, 2, 0}, Ints{2, 3, 4, 5}, Ints{6, 4, 6, 7}};
+    using TwoInts = std::int32_t __attribute__((vector_size(8)));
+    constexpr Ints kFirst{0, 1, 2, 0}, kSecond{2, 3, 4, 5}, kThird{6, 4, 6, 7};
     int vertex = first;
-    for (; vertex + 8 <= end; vertex += 8) {
-        for (const Ints& corners : kTwoQuads) {
-            const Ints indices = corners + vertex;
-            std::memcpy(next, &indices, sizeof indices);
-            next += 4;
-        }
+    for (; vertex + 8 <= end; vertex += 8, next += 12) {
+        const Ints base = Ints{} + vertex;
+        const Ints first = kFirst + base, second = kSecond + base, third = kThird + base;
+        std::memcpy(next, &first, sizeof first);
+        std::memcpy(next + 4, &second, sizeof second);
+        std::memcpy(next + 8, &third, sizeof third);
     }
-    if (vertex < end) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) *next++ = vertex + corner;
-    }
-    return next;
+    if (vertex == end) return next;
+    const Ints indices = kFirst + vertex;
+    const TwoInts rest = TwoInts{2, 3} + vertex;
+    std::memcpy(next, &indices, sizeof indices);
+    std::memcpy(next + 4, &rest, sizeof rest);
+    return next + 6;
 }
 
 // The first two lanes, or the last two.
