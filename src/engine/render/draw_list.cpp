@@ -369,12 +369,18 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
     }
 }
 
+// Each channel is Clamp01(channel) * alpha + 0.5 cut to a byte, and the opacity alpha + 0.5: the four at once, without
+// a branch, the opacity's lane multiplying alpha by one. The colours of a frame are many and varied.
 Pixel DrawList::Tint(Color color, Blend blend) const {
-    const Color mixed = color * inherited_;
-    const float alpha = Clamp01(mixed.a) * 255;
-    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(alpha + 0.5f);
-    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+    const Lanes one = Lanes{} + 1;
+    const Lanes clamped = Least(Most(LanesAt(color) * LanesAt(inherited_), Lanes{}), one);  // as Clamp01, NaN and all
+    const float alpha = clamped[3] * 255;
+    const Whole bytes =
+        __builtin_convertvector(__builtin_shufflevector(clamped, one, 0, 1, 2, 4) * alpha + 0.5f, Whole);
+    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(bytes[3]);
+    return {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+            static_cast<std::uint8_t>(bytes[2]), opacity};
 }
 
 // As toWorld.Point(rect.min), toWorld.xAxis * width and toWorld.yAxis * height.
