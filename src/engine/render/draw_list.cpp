@@ -153,10 +153,10 @@ int* PutQuadIndices(int* next, int first, int end) {
     int vertex = first;
     for (; vertex + 8 <= end; vertex += 8, next += 12) {
         const Ints base = Ints{} + vertex;
-        const Ints first = kFirst + base, second = kSecond + base, third = kThird + base;
-        std::memcpy(next, &first, sizeof first);
-        std::memcpy(next + 4, &second, sizeof second);
-        std::memcpy(next + 8, &third, sizeof third);
+        const Ints low = kFirst + base, middle = kSecond + base, high = kThird + base;
+        std::memcpy(next, &low, sizeof low);
+        std::memcpy(next + 4, &middle, sizeof middle);
+        std::memcpy(next + 8, &high, sizeof high);
     }
     if (vertex == end) return next;
     const Ints indices = kFirst + vertex;
