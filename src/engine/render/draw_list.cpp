@@ -193,10 +193,18 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     viewLeft_ = Lanes{} + view.min.x;
     viewTop_ = Lanes{} + view.max.y;
     pixelScale_ = Lanes{} + pixelsPerUnit;
-    SetInherited(kWhite, view);
+    TakeInherited(kWhite, view);
 }
 
+// Most objects that draw inherit what the one before them did.
 void DrawList::SetInherited(const Color& tint, const Rect& clip) {
+    const bool isSame =
+        std::memcmp(static_cast<const void*>(&tint), static_cast<const void*>(&inherited_), sizeof tint) == 0 &&
+        std::memcmp(static_cast<const void*>(&clip), static_cast<const void*>(&clip_), sizeof clip) == 0;
+    if (!isSame) TakeInherited(tint, clip);
+}
+
+void DrawList::TakeInherited(const Color& tint, const Rect& clip) {
     inherited_ = tint;
     clip_ = clip;
     const Lanes corners = LanesAt(clip);

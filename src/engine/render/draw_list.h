@@ -128,6 +128,8 @@ private:
         std::uint32_t lastRun;
     };
 
+    // SetInherited, whatever was inherited before.
+    void TakeInherited(const Color& tint, const Rect& clip);
     // Fills `order_`.
     void OrderRuns();
 
