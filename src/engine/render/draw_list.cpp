@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include <glm/common.hpp>
 
@@ -106,6 +108,73 @@ Vec2 EdgeOffset(Vec2 in, Vec2 out, float width) {
     return Vec2{-along.y, along.x} * (width / 2 / straightness);
 }
 
+// The corners of a quad are worked out two or four at a time, by the same operations that would work them out one at a
+// time, and so to the same bits.
+using Lanes = float __attribute__((vector_size(16)));  // as DrawList::Lanes
+
+Lanes LanesOf(Vec2 low, Vec2 high) {
+    return Lanes{low.x, low.y, high.x, high.y};
+}
+
+template <class T>
+Lanes LanesAt(const T& fourFloats) {
+    static_assert(sizeof(T) == sizeof(Lanes));
+    Lanes lanes;
+    std::memcpy(&lanes, static_cast<const void*>(&fourFloats), sizeof lanes);
+    return lanes;
+}
+
+// As glm::min and glm::max, lane by lane: the same one of the two wins when they are equal or not numbers.
+Lanes Least(Lanes a, Lanes b) {
+    return b < a ? b : a;
+}
+
+Lanes Most(Lanes a, Lanes b) {
+    return a < b ? b : a;
+}
+
+// Whether the comparison held in any lane.
+bool AnyOf(decltype(Lanes{} < Lanes{}) holds) {
+    holds |= __builtin_shufflevector(holds, holds, 2, 3, 0, 1);
+    return (holds | __builtin_shufflevector(holds, holds, 1, 0, 3, 2))[0] != 0;
+}
+
+// Whether the comparison held in lanes 0 and 2, those of the xs and the ys.
+bool InBothAxes(decltype(Lanes{} < Lanes{}) holds) {
+    return (holds & __builtin_shufflevector(holds, holds, 2, 3, 0, 1))[0] != 0;
+}
+
+// The two triangles of each quad whose vertices lie from `first` to `end`, written where `next` points: two quads in
+// three stores of four indices, and a last one in a store of four and one of two.
+int* PutQuadIndices(int* next, int first, int end) {
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    using TwoInts = std::int32_t __attribute__((vector_size(8)));
+    constexpr Ints kFirst{0, 1, 2, 0}, kSecond{2, 3, 4, 5}, kThird{6, 4, 6, 7};
+    int vertex = first;
+    for (; vertex + 8 <= end; vertex += 8, next += 12) {
+        const Ints base = Ints{} + vertex;
+        const Ints low = kFirst + base, middle = kSecond + base, high = kThird + base;
+        std::memcpy(next, &low, sizeof low);
+        std::memcpy(next + 4, &middle, sizeof middle);
+        std::memcpy(next + 8, &high, sizeof high);
+    }
+    if (vertex == end) return next;
+    const Ints indices = kFirst + vertex;
+    const TwoInts rest = TwoInts{2, 3} + vertex;
+    std::memcpy(next, &indices, sizeof indices);
+    std::memcpy(next + 4, &rest, sizeof rest);
+    return next + 6;
+}
+
+// The first two lanes, or the last two.
+void StoreLow(Vec2& to, Lanes from) {
+    std::memcpy(static_cast<void*>(&to), &from, sizeof to);
+}
+
+void StoreHigh(Vec2& to, Lanes from) {
+    std::memcpy(static_cast<void*>(&to), reinterpret_cast<const char*>(&from) + sizeof to, sizeof to);
+}
+
 }  // namespace
 
 float DrawList::DetailScale(const Affine& toWorld, Vec2 stretch) {
@@ -118,9 +187,30 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
+    joinable_ = nullptr;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
-    SetInherited(kWhite, view);
+    viewLeft_ = Lanes{} + view.min.x;
+    viewTop_ = Lanes{} + view.max.y;
+    pixelScale_ = Lanes{} + pixelsPerUnit;
+    TakeInherited(kWhite, view);
+}
+
+// Most objects that draw inherit what the one before them did.
+void DrawList::SetInherited(const Color& tint, const Rect& clip) {
+    const bool isSame =
+        std::memcmp(static_cast<const void*>(&tint), static_cast<const void*>(&inherited_), sizeof tint) == 0 &&
+        std::memcmp(static_cast<const void*>(&clip), static_cast<const void*>(&clip_), sizeof clip) == 0;
+    if (!isSame) TakeInherited(tint, clip);
+}
+
+void DrawList::TakeInherited(const Color& tint, const Rect& clip) {
+    inherited_ = tint;
+    clip_ = clip;
+    const Lanes corners = LanesAt(clip);
+    clipLeast_ = __builtin_shufflevector(corners, corners, 0, 0, 1, 1);
+    clipMost_ = __builtin_shufflevector(corners, corners, 2, 2, 3, 3);
+    isClipping_ = AnyOf(corners != LanesAt(view_));
 }
 
 void DrawList::End() {
@@ -139,17 +229,14 @@ void DrawList::End() {
         batch.endIndex = indexCount += (run.endVertex - run.firstVertex) / 4 * 6;
     }
 
-    for (auto quad = static_cast<int>(quadIndices_.size() / 6); quad < static_cast<int>(vertexCount_ / 4); ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(4 * quad + corner);
-    }
     indices_.resize(indexCount);
     auto batch = batches_.begin();
-    auto next = indices_.begin();
+    int* next = indices_.data();
     for (const std::uint32_t i : order_) {
         const Run& run = runs_[i];
         if (run.texture != batch->texture) ++batch;
-        const auto from = quadIndices_.begin() + (run.firstVertex - batch->firstVertex) / 4 * 6;
-        next = std::copy(from, from + (run.endVertex - run.firstVertex) / 4 * 6, next);
+        next = PutQuadIndices(next, static_cast<int>(run.firstVertex - batch->firstVertex),
+                              static_cast<int>(run.endVertex - batch->firstVertex));
     }
 }
 
@@ -201,6 +288,7 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
+    joinable_ = nullptr;
 }
 
 Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {
@@ -289,15 +377,90 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
     }
 }
 
+// Each channel is Clamp01(channel) * alpha + 0.5 cut to a byte, and the opacity alpha + 0.5: the four at once, without
+// a branch, the opacity's lane multiplying alpha by one. The colours of a frame are many and varied.
 Pixel DrawList::Tint(Color color, Blend blend) const {
-    const Color mixed = color * inherited_;
-    const float alpha = Clamp01(mixed.a) * 255;
-    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(alpha + 0.5f);
-    return {channel(mixed.r), channel(mixed.g), channel(mixed.b), opacity};
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+    const Lanes one = Lanes{} + 1;
+    const Lanes clamped = Least(Most(LanesAt(color) * LanesAt(inherited_), Lanes{}), one);  // as Clamp01, NaN and all
+    const float alpha = clamped[3] * 255;
+    const Whole bytes =
+        __builtin_convertvector(__builtin_shufflevector(clamped, one, 0, 1, 2, 4) * alpha + 0.5f, Whole);
+    const auto opacity = blend == Blend::Additive ? std::uint8_t{0} : static_cast<std::uint8_t>(bytes[3]);
+    return {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+            static_cast<std::uint8_t>(bytes[2]), opacity};
 }
 
-// What AddPatch and CornersOf would work out for each cell of the span, to the same bits. Many a nine-slice has
+// As toWorld.Point(rect.min), toWorld.xAxis * width and toWorld.yAxis * height.
+inline DrawList::Sides DrawList::SidesOf(const Affine& toWorld, const Rect& rect) {
+    const Lanes axes = LanesAt(std::array{toWorld.xAxis, toWorld.yAxis}), corners = LanesAt(rect);
+    const Lanes parts = axes * __builtin_shufflevector(corners, corners, 0, 0, 1, 1);
+    const Lanes origin = LanesOf(toWorld.origin, toWorld.origin);
+    const Lanes size = __builtin_shufflevector(corners, corners, 2, 3, 2, 3) - corners;
+    return {parts + __builtin_shufflevector(parts, parts, 2, 3, 0, 1) + origin,
+            axes * __builtin_shufflevector(size, size, 0, 0, 1, 1)};
+}
+
+void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
+    AddSides<Within::Unknown>(region, SidesOf(toWorld, rect), tint);
+}
+
+// The commonest quad of all, so it goes straight into the list when it needs no clipping. Inlined into its few callers,
+// which are among the hottest of the frame.
+template <DrawList::Within within>
+inline void DrawList::AddSides(const AtlasRegion& region, const Sides& sides, Pixel tint) {
+    // The corners in the order of the vertices, corner, right, far and top: [corner, corner] + [across, up] gives
+    // [right, top], and right + up the far one.
+    const Lanes rightTop = sides.cornerTwice + sides.acrossUp;
+    const Lanes farFirst = rightTop + __builtin_shufflevector(sides.acrossUp, sides.acrossUp, 2, 3, 2, 3);
+    const Lanes cornerRight = __builtin_shufflevector(sides.cornerTwice, rightTop, 0, 1, 4, 5);
+    const Lanes farTop = __builtin_shufflevector(farFirst, rightTop, 0, 1, 6, 7);
+    if constexpr (within == Within::Unknown) {
+        // As glm::min(glm::min(corner, right), glm::min(far, top)), and the same for the most: the xs in lane 0, the
+        // ys in lane 2.
+        const Lanes firsts = __builtin_shufflevector(cornerRight, farTop, 0, 4, 1, 5);   // corner and far
+        const Lanes seconds = __builtin_shufflevector(cornerRight, farTop, 2, 6, 3, 7);  // right and top
+        const Lanes pairsLeast = Least(firsts, seconds), pairsMost = Most(firsts, seconds);
+        const Lanes least = Least(pairsLeast, __builtin_shufflevector(pairsLeast, pairsLeast, 1, 0, 3, 2));
+        const Lanes most = Most(pairsMost, __builtin_shufflevector(pairsMost, pairsMost, 1, 0, 3, 2));
+        const Placing placing = PlacingOf(region.texture, least, most);
+        if (placing == Placing::Hidden) return;
+        if (placing == Placing::Clipped) {
+            const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
+            const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
+            return AddClipped(region.texture, {{{{cornerRight[0], cornerRight[1]}, tint, region.bottomLeft},
+                                                {{cornerRight[2], cornerRight[3]}, tint, uvRight},
+                                                {{farTop[0], farTop[1]}, tint, region.topRight},
+                                                {{farTop[2], farTop[3]}, tint, uvTop}}});
+        }
+    }
+    // In pixels, (x - left, top - y), with the xs and the ys four at a time. All placed before any is written, which
+    // as far as the compiler knows could change the view.
+    const Lanes xs = __builtin_shufflevector(cornerRight, farTop, 0, 2, 4, 6);
+    const Lanes ys = __builtin_shufflevector(cornerRight, farTop, 1, 3, 5, 7);
+    const Lanes pixelXs = (xs - viewLeft_) * pixelScale_;
+    const Lanes pixelYs = (viewTop_ - ys) * pixelScale_;
+    const Lanes cornerRightPixels = __builtin_shufflevector(pixelXs, pixelYs, 0, 4, 1, 5);
+    const Lanes farTopPixels = __builtin_shufflevector(pixelXs, pixelYs, 2, 6, 3, 7);
+    static_assert(offsetof(AtlasRegion, topRight) == offsetof(AtlasRegion, bottomLeft) + sizeof(Vec2));
+    Lanes uv;  // the bottom left and the top right, which follows it
+    std::memcpy(&uv, static_cast<const void*>(&region.bottomLeft), sizeof uv);
+    Vertex* next = Extend(region.texture, 4);
+    StoreLow(next[0].position, cornerRightPixels);
+    StoreHigh(next[1].position, cornerRightPixels);
+    StoreLow(next[2].position, farTopPixels);
+    StoreHigh(next[3].position, farTopPixels);
+    next[0].color = tint;
+    next[1].color = tint;
+    next[2].color = tint;
+    next[3].color = tint;
+    StoreLow(next[0].uv, uv);
+    StoreLow(next[1].uv, __builtin_shufflevector(uv, uv, 2, 1, 0, 3));
+    StoreHigh(next[2].uv, uv);
+    StoreHigh(next[3].uv, __builtin_shufflevector(uv, uv, 2, 1, 0, 3));
+}
+
+// What AddPatch and SidesOf would work out for each cell of the span, to the same bits. Many a nine-slice has
 // borders on two sides only, and so a single row or column. Inlined, so that each axis is read from a fixed place.
 [[gnu::always_inline]] inline int DrawList::ShownSpans(const SpriteImage& image, const std::array<Vec2, 4>& from,
                                                        const std::array<Vec2, 4>& to, Vec2 axis, int a,
@@ -339,8 +502,7 @@ void DrawList::AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Af
             }
             const AtlasRegion region{image.region.texture, {column.uvMin, row.uvMin}, {column.uvMax, row.uvMax}};
             const Vec2 corner = column.start + row.start + toWorld.origin;
-            const Vec2 right = corner + column.extent;
-            AddCorners(region, {corner, right, right + row.extent, corner + row.extent}, tint);
+            AddSides<Within::Unknown>(region, {LanesOf(corner, corner), LanesOf(column.extent, row.extent)}, tint);
         }
     }
 }
@@ -356,49 +518,6 @@ void DrawList::AddPatch(const SpriteImage& image, const Rect& source, const Affi
     AddRect(region, toWorld, isWhole ? target : PieceOf(target, FractionsOf(source, held)), tint);
 }
 
-inline DrawList::Corners DrawList::CornersOf(const Affine& toWorld, const Rect& rect) {
-    const Vec2 corner = toWorld.Point(rect.min);
-    const Vec2 across = toWorld.xAxis * (rect.max.x - rect.min.x);
-    const Vec2 up = toWorld.yAxis * (rect.max.y - rect.min.y);
-    const Vec2 right = corner + across;
-    return {corner, right, right + up, corner + up};
-}
-
-// Inlined into both of its callers, which are among the hottest of the frame.
-[[gnu::always_inline]] inline void DrawList::AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint) {
-    // All placed before any is written, which as far as the compiler knows could change the view.
-    const Vec2 cornerPixel = InPixels(corners.corner), rightPixel = InPixels(corners.right),
-               farPixel = InPixels(corners.far), topPixel = InPixels(corners.top);
-    Vertex* next = Extend(region.texture, 4);
-    next[0] = {cornerPixel, tint, region.bottomLeft};
-    next[1] = {rightPixel, tint, {region.topRight.x, region.bottomLeft.y}};
-    next[2] = {farPixel, tint, region.topRight};
-    next[3] = {topPixel, tint, {region.bottomLeft.x, region.topRight.y}};
-}
-
-void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
-    AddCorners(region, CornersOf(toWorld, rect), tint);
-}
-
-// The commonest quad of all, so it goes straight into the list when it needs no clipping. Inlined into a rectangle
-// and a nine-slice's cell.
-[[gnu::always_inline]] inline void DrawList::AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint) {
-    const auto [corner, right, far, top] = corners;
-    const Rect bounds{glm::min(glm::min(corner, right), glm::min(far, top)),
-                      glm::max(glm::max(corner, right), glm::max(far, top))};
-    const Placing placing = PlacingOf(region.texture, bounds);
-    if (placing == Placing::Hidden) return;
-    if (placing == Placing::Clipped) {
-        const Vec2 uvRight{region.topRight.x, region.bottomLeft.y};
-        const Vec2 uvTop{region.bottomLeft.x, region.topRight.y};
-        return AddClipped(region.texture, {{{corner, tint, region.bottomLeft},
-                                            {right, tint, uvRight},
-                                            {far, tint, region.topRight},
-                                            {top, tint, uvTop}}});
-    }
-    AddWhole(region, corners, tint);
-}
-
 bool DrawList::HoldsWhole(const Rect& worldBounds) const {
     const float margin = 1 / pixelsPerUnit_;
     return worldBounds.min.x - margin >= clip_.min.x && worldBounds.max.x + margin <= clip_.max.x &&
@@ -406,7 +525,7 @@ bool DrawList::HoldsWhole(const Rect& worldBounds) const {
 }
 
 void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
-    if (region.texture) AddWhole(region, CornersOf(toWorld, rect), tint);
+    if (region.texture) AddSides<Within::Known>(region, SidesOf(toWorld, rect), tint);
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.
@@ -432,9 +551,17 @@ inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
 }
 
 inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
-    if (!texture || !IsVisible(bounds)) return Placing::Hidden;
-    const bool isCut = isClipping_ && !(clip_.Contains(bounds.min) && clip_.Contains(bounds.max));
-    return isCut ? Placing::Clipped : Placing::Whole;
+    const auto [least, most] = bounds;
+    return PlacingOf(texture, Lanes{least.x, least.x, least.y, least.y}, Lanes{most.x, most.x, most.y, most.y});
+}
+
+// Two comparisons at a time, of the xs in lane 0 and the ys in lane 2. IsVisible: the clip's least not beyond the
+// bounds' most, nor theirs beyond its. Cut, once it is visible: the bounds' least below the clip's, or their most
+// beyond.
+inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, Lanes least, Lanes most) const {
+    if (!texture || !InBothAxes((clipLeast_ <= most) & (least <= clipMost_))) return Placing::Hidden;
+    if (!isClipping_) return Placing::Whole;
+    return InBothAxes((least >= clipLeast_) & (most <= clipMost_)) ? Placing::Whole : Placing::Clipped;
 }
 
 void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
@@ -458,6 +585,7 @@ DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t coun
     }
     Vertex* next = &vertices_[vertexCount_];
     runs_.back().endVertex = vertexCount_ += count;
+    joinable_ = texture;
     return next;
 }
 

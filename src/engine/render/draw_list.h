@@ -80,16 +80,13 @@ public:
     };
 
     void Begin(const Rect& view, float pixelsPerUnit);
-    void SetInherited(const Color& tint, const Rect& clip) {
-        inherited_ = tint;
-        clip_ = clip;
-        isClipping_ = clip.min != view_.min || clip.max != view_.max;
-    }
+    void SetInherited(const Color& tint, const Rect& clip);
     // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the
     // drawable's number in the order of the walk.
     void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
         depth_ = depth;
         sequence_ = sequence;
+        joinable_ = !runs_.empty() && runs_.back().depth == depth && !isRunClosed_ ? runs_.back().texture : nullptr;
     }
     // What has been added so far, so that a drawable which met a picture that is not loaded yet can be taken back
     // and drawn again once it has been.
@@ -102,7 +99,10 @@ public:
     bool HasMetGapsSince(const Mark& mark) const { return sprites_.Gaps() > mark.gaps; }
     void TakeBack(const Mark& mark);
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
-    void StartApart() { isRunClosed_ = true; }
+    void StartApart() {
+        isRunClosed_ = true;
+        joinable_ = nullptr;
+    }
     // Orders the quads from back to front, and in batches. The vertices stay where they were added: only indices
     // are written in that order.
     void End();
@@ -128,6 +128,8 @@ private:
         std::uint32_t lastRun;
     };
 
+    // SetInherited, whatever was inherited before.
+    void TakeInherited(const Color& tint, const Rect& clip);
     // Fills `order_`.
     void OrderRuns();
 
@@ -145,13 +147,18 @@ private:
                           Vec2 axis, int a, std::array<SliceSpan, 3>& spans);
     void AddPatch(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Pixel tint);
     void AddRect(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
-    // The corners of a rectangle in the world, in the order of its vertices.
-    struct Corners {
-        Vec2 corner, right, far, top;
+    // Four floats, in one register where the processor has them.
+    using Lanes = float __attribute__((vector_size(16)));
+    // A rectangle in the world, which may be turned or sheared, as the corner of its first vertex twice, and its sides
+    // from there along the rectangle's width and its height.
+    struct Sides {
+        Lanes cornerTwice, acrossUp;
     };
-    static Corners CornersOf(const Affine& toWorld, const Rect& rect);
-    void AddCorners(const AtlasRegion& region, const Corners& corners, Pixel tint);
-    void AddWhole(const AtlasRegion& region, const Corners& corners, Pixel tint);
+    static Sides SidesOf(const Affine& toWorld, const Rect& rect);
+    // Cut by the clip and left out as it needs, unless it is known to lie within the bounds that `HoldsWhole`.
+    enum class Within { Unknown, Known };
+    template <Within within>
+    [[gnu::always_inline]] void AddSides(const AtlasRegion& region, const Sides& sides, Pixel tint);
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
     // These take positions in the world.
@@ -159,13 +166,13 @@ private:
     // Whether a quad with these bounds is left out, cut by the clip, or added as it is.
     enum class Placing { Hidden, Clipped, Whole };
     Placing PlacingOf(const SDL_Texture* texture, const Rect& bounds) const;
+    // With the least x and y of the bounds in lanes 0 and 2 of `least`, and their most in those of `most`.
+    Placing PlacingOf(const SDL_Texture* texture, Lanes least, Lanes most) const;
     void AddClipped(SDL_Texture* texture, const Quad& quad);
     void Append(SDL_Texture* texture, const Quad& quad);
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
     Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
-        const bool joins = !runs_.empty() && runs_.back().depth == depth_ && runs_.back().texture == texture &&
-                           !isRunClosed_ && vertexCount_ + count <= vertexRoom_;
-        if (!joins) return ExtendApart(texture, count);
+        if (!texture || texture != joinable_ || vertexCount_ + count > vertexRoom_) return ExtendApart(texture, count);
         Vertex* next = &vertices_[vertexCount_];
         runs_.back().endVertex = vertexCount_ += count;
         return next;
@@ -189,7 +196,6 @@ private:
     std::vector<DepthGroup> groups_;
     std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
     std::vector<std::uint32_t> nextRun_;  // of the same depth
-    std::vector<int> quadIndices_;        // the two triangles of every quad, counted from the first: only grows
     std::vector<int> indices_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added
@@ -197,10 +203,13 @@ private:
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
     std::uint32_t sequence_ = 0;
-    bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
+    bool isRunClosed_ = false;         // after a drawable was taken back: those after it may not join those before it
+    SDL_Texture* joinable_ = nullptr;  // the last run's, while what is added at this depth may join it
     Color inherited_;
     Rect clip_;
-    bool isClipping_ = false;  // by more than the edges of the view
+    Lanes clipLeast_{}, clipMost_{};               // its xs and ys, each twice
+    bool isClipping_ = false;                      // by more than the edges of the view
+    Lanes viewLeft_{}, viewTop_{}, pixelScale_{};  // in every lane
 };
 
 // `DrawList::Tint` for one drawable's colours one after another, worked out again only when the colour changes: most

@@ -36,16 +36,12 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
 }  // namespace
 
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
-    own_.clear();
-    bool clips = false;
+    bool draws = false, clips = false;
     for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive()) continue;
         switch (component->PaintingRole()) {
             case PaintRole::None: break;
-            case PaintRole::Drawable:
-                if (auto* drawable = static_cast<Drawable*>(component); !drawable->DrawsNothing())
-                    own_.push_back(drawable);
-                break;
+            case PaintRole::Drawable: draws |= !static_cast<Drawable*>(component)->DrawsNothing(); break;
             case PaintRole::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
             case PaintRole::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
             case PaintRole::Clip: clips = true; break;
@@ -57,7 +53,7 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
     }
     if (inherited.tint.a <= 0) return;
 
-    if (!own_.empty()) DrawOwn(inherited);  // most objects have none
+    if (draws) DrawOwn(object, inherited);  // most objects have nothing to draw
     if (clips) {
         const Rect rect = object.WorldRect();
         if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
@@ -70,10 +66,15 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
     }
 }
 
-void ScenePainter::DrawOwn(const Inherited& inherited) {
+// The drawables are those that the visit found, the same when they are met again: a drawable changes nothing of
+// the others in drawing.
+void ScenePainter::DrawOwn(const Object& object, const Inherited& inherited) {
     // The same for all of an object's drawables, which set nothing of the kind themselves.
     list_.SetInherited(inherited.tint, inherited.clip);
-    for (Drawable* drawable : own_) {
+    for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
+        if (!component->IsActive() || component->PaintingRole() != PaintRole::Drawable) continue;
+        auto* drawable = static_cast<Drawable*>(component);
+        if (drawable->DrawsNothing()) continue;
         const std::uint64_t depth =
             inherited.canvasDepth ? inherited.canvasDepth : DepthOf(drawable->layer, drawable->order);
         const DrawList::Mark mark = list_.Here();
@@ -94,7 +95,7 @@ void ScenePainter::Redraw() {
     }
 }
 
-void ScenePainter::Draw(Drawable& drawable, std::uint64_t depth, std::uint32_t sequence) {
+inline void ScenePainter::Draw(Drawable& drawable, std::uint64_t depth, std::uint32_t sequence) {
     list_.SetDepth(depth, sequence);
     Log::Guarded([&] { drawable.Draw(list_); });
 }

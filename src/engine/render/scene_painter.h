@@ -24,7 +24,7 @@ private:
     };
 
     void Visit(const Object& object, Inherited inherited);
-    void DrawOwn(const Inherited& inherited);
+    void DrawOwn(const Object& object, const Inherited& inherited);
     std::uint64_t DepthOf(DrawLayer layer, int order) const;
     std::uint64_t DepthOfNewCanvas(DrawLayer layer, int order);
     // With the inherited tint and clip already set.
@@ -41,7 +41,6 @@ private:
     DrawList& list_;
     Rect view_;
     std::uint32_t place_ = 0;     // in the hierarchy, as far as it matters: before, in or after each canvas
-    std::vector<Drawable*> own_;  // of the object being visited
     std::uint32_t sequence_ = 0;  // of the next drawable
     std::vector<Retry> retries_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -120,6 +121,73 @@ TEST_F(DrawListTest, TintsAsThePlainFormulaDoes) {
         }
     }
     EXPECT_EQ(mismatches, 0) << firstMismatch;
+}
+
+// The corners of a quad, its bounds and its pixels in their plainest form, one point at a time, which the list's own
+// must match to the bit. A quad that a clip within the view cuts is cut; one that the clip leaves out adds nothing.
+TEST_F(DrawListTest, AddsAQuadAsThePlainFormulaDoes) {
+    const Rect view{{-50, -40}, {70, 60}};
+    const float pixelsPerUnit = 0.83f;
+    const AtlasRegion region{first.get(), {0.25f, 0.75f}, {0.5f, 0.125f}};
+    const Pixel tint{10, 20, 30, 40};
+    int whole = 0, cut = 0, hidden = 0;
+    for (const Rect& clip : {view, Rect{{-20, -10}, {30, 25}}}) {
+        const bool isView = clip.min == view.min && clip.max == view.max;  // which the device cuts
+        for (const float degrees : {0.0f, 33.0f, 90.0f, 180.0f, 251.0f}) {
+            for (const Vec2& scale : {Vec2{1, 1}, Vec2{-1.5f, 0.5f}, Vec2{0, 2}, Vec2{3, -0.0f}}) {
+                for (const Vec2& place : {Vec2{0, 0}, Vec2{-45, 59.5f}, Vec2{69, -39}, Vec2{-19, 24.7f}, Vec2{90, 0}}) {
+                    for (const Rect& rect : {Rect{{-0.5f, -0.5f}, {0.5f, 0.5f}}, Rect{{-5, -1.25f}, {7.5f, 3}},
+                                             Rect{{0, 0}, {0, 4}}, Rect{{-30, -20}, {-10, 35}}}) {
+                        const Affine toWorld = Affine::From(place, degrees, scale);
+                        const Vec2 corner = toWorld.Point(rect.min);
+                        const Vec2 across = toWorld.xAxis * (rect.max.x - rect.min.x);
+                        const Vec2 up = toWorld.yAxis * (rect.max.y - rect.min.y);
+                        const std::array<Vec2, 4> corners{corner, corner + across, corner + across + up, corner + up};
+                        const Rect bounds{glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                                          glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+                        const std::array<Vec2, 4> uvs{region.bottomLeft, Vec2{region.topRight.x, region.bottomLeft.y},
+                                                      region.topRight, Vec2{region.bottomLeft.x, region.topRight.y}};
+
+                        list.Begin(view, pixelsPerUnit);
+                        list.SetInherited(kWhite, clip);
+                        list.AddQuad(region, toWorld, rect, tint);
+                        const auto vertices = list.Vertices();
+                        const std::string where =
+                            fmt::format("{} degrees, scale {} {}, at {} {}, rect {} {}", degrees, scale.x, scale.y,
+                                        place.x, place.y, rect.min.x, rect.max.y);
+                        if (!clip.Overlaps(bounds)) {
+                            ++hidden;
+                            EXPECT_TRUE(vertices.empty()) << where;
+                        } else if (isView || (clip.Contains(bounds.min) && clip.Contains(bounds.max))) {
+                            ++whole;
+                            ASSERT_EQ(vertices.size(), 4u) << where;
+                            for (std::size_t i = 0; i < 4; ++i) {
+                                const Vec2 pixel{(corners[i].x - view.min.x) * pixelsPerUnit,
+                                                 (view.max.y - corners[i].y) * pixelsPerUnit};
+                                const DrawList::Vertex& vertex = vertices[i];
+                                EXPECT_TRUE(std::memcmp(&vertex.position, &pixel, sizeof pixel) == 0 &&
+                                            vertex.color == tint && vertex.uv == uvs[i])
+                                    << where << ", corner " << i;
+                            }
+                        } else {
+                            ++cut;
+                            EXPECT_FALSE(vertices.empty()) << where;
+                            for (const DrawList::Vertex& vertex : vertices) {
+                                const Vec2 world{view.min.x + vertex.position.x / pixelsPerUnit,
+                                                 view.max.y - vertex.position.y / pixelsPerUnit};
+                                EXPECT_TRUE(world.x > clip.min.x - 0.01f && world.x < clip.max.x + 0.01f &&
+                                            world.y > clip.min.y - 0.01f && world.y < clip.max.y + 0.01f)
+                                    << where;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(whole, 50);
+    EXPECT_GT(cut, 20);
+    EXPECT_GT(hidden, 20);
 }
 
 // A quad within bounds that the list holds whole is added as it would have been without asking; one that lies in reach
