@@ -409,6 +409,34 @@ void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, c
     if (region.texture) AddWhole(region, CornersOf(toWorld, rect), tint);
 }
 
+// The quads of one texture in a row are given room at once, and the view is read once for them all: this is most of
+// the cost of drawing a text.
+void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint) {
+    const Affine transform = toWorld;
+    const Vec2 viewMin = view_.min, viewMax = view_.max;
+    const float pixelsPerUnit = pixelsPerUnit_;
+    const auto inPixels = [&](Vec2 position) {
+        return Vec2{(position.x - viewMin.x) * pixelsPerUnit, (viewMax.y - position.y) * pixelsPerUnit};
+    };
+    while (!quads.empty()) {
+        SDL_Texture* texture = quads.front().region.texture;
+        const auto end =
+            std::ranges::find_if(quads, [&](const RegionInRect& quad) { return quad.region.texture != texture; });
+        const std::span<const RegionInRect> row = quads.first(end - quads.begin());
+        quads = quads.subspan(row.size());
+        if (!texture) continue;
+        Vertex* next = Extend(texture, 4 * static_cast<std::uint32_t>(row.size()));
+        for (const auto& [region, rect] : row) {
+            const auto [corner, right, far, top] = CornersOf(transform, rect);
+            next[0] = {inPixels(corner), tint, region.bottomLeft};
+            next[1] = {inPixels(right), tint, {region.topRight.x, region.bottomLeft.y}};
+            next[2] = {inPixels(far), tint, region.topRight};
+            next[3] = {inPixels(top), tint, {region.bottomLeft.x, region.topRight.y}};
+            next += 4;
+        }
+    }
+}
+
 // A fan of up to eight triangles, each between the middle of a side and a corner.
 void DrawList::AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target,
                          Fill fill, Pixel tint) {

@@ -46,6 +46,12 @@ public:
     bool HoldsWhole(const Rect& worldBounds) const;
     // As `AddQuad`, for a quad that lies within bounds that `HoldsWhole`: without asking where it lies.
     void AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
+    struct RegionInRect {
+        AtlasRegion region;
+        Rect rect;
+    };
+    // As `AddQuadWithin` for each in turn, all of one tint: the glyphs of a text, which come by the dozen.
+    void AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint);
     // The colour as it is drawn: with the inherited tint, premultiplied, and without alpha when it is added.
     Pixel Tint(Color color, Blend blend = Blend::Normal) const;
     // The sprite is stretched along the ribbon, its left edge at the first point. An empty one is a smooth-edged line.

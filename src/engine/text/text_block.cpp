@@ -122,16 +122,16 @@ void TextBlock::Draw(DrawList& list, Affine toWorld, const Paint& paint) {
 
 void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
     target_ = target;
-    outlines_.clear();
-    fills_.clear();
+    outlines_.Clear();
+    fills_.Clear();
     for (const ShapedText::Glyph& glyph : shaped_->glyphs) {
         if (target.hasOutline) AddQuad(glyph, true, atlas);
         AddQuad(glyph, false, atlas);
     }
     quadBounds_ = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const std::vector<Quad>* quads : {&outlines_, &fills_}) {
-        for (const Quad& quad : *quads)
-            quadBounds_ = {glm::min(quadBounds_.min, quad.rect.min), glm::max(quadBounds_.max, quad.rect.max)};
+    for (const Quads* quads : {&outlines_, &fills_}) {
+        for (const auto& [region, rect] : quads->placed)
+            quadBounds_ = {glm::min(quadBounds_.min, rect.min), glm::max(quadBounds_.max, rect.max)};
     }
     const std::vector<RichCharacter>& characters = shaped_->characters;
     isOfOneLook_ = std::ranges::all_of(shaped_->glyphs, [&](const ShapedText::Glyph& glyph) {
@@ -154,7 +154,9 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
 
     Vec2 pen = layout_->pens[glyph.character] + glyph.offset * layout_->size;
     pen.y = std::round(pen.y * density) / density - (isOutline ? kOutlineDrop * size : 0);
-    (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
+    Quads& quads = isOutline ? outlines_ : fills_;
+    quads.placed.push_back({image.region, Placed(image.bounds, pen, size)});
+    quads.characters.push_back(glyph.character);
 }
 
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
@@ -172,28 +174,36 @@ void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& pa
 }
 
 // A glyph that would be drawn without a trace is left out. Most texts, the floating numbers among them, are of one
-// look, and then their colour is worked out once rather than for every glyph.
+// look, and then their colour is worked out once rather than for every glyph; the rest are drawn in runs of one
+// colour.
 template <class TintOf>
-void TextBlock::DrawQuads(DrawList& list, const std::vector<Quad>& quads, const Affine& toWorld, const Paint& paint,
-                          bool isWithin, TintOf tintOf) const {
-    const auto add = [&](const Quad& quad, Pixel color) {
-        isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
-                 : list.AddQuad(quad.region, toWorld, quad.rect, color);
+void TextBlock::DrawQuads(DrawList& list, const Quads& quads, const Affine& toWorld, const Paint& paint, bool isWithin,
+                          TintOf tintOf) const {
+    const std::vector<int>& characters = quads.characters;
+    const std::size_t shown = paint.visibleCharacters >= shaped_->Count()
+                                  ? characters.size()
+                                  : std::ranges::lower_bound(characters, paint.visibleCharacters) - characters.begin();
+    const auto add = [&](std::size_t first, std::size_t end, Pixel color) {
+        if (first == end || color == Pixel{}) return;
+        const std::span<const DrawList::RegionInRect> run(quads.placed.data() + first, end - first);
+        if (isWithin) return list.AddQuadsWithin(run, toWorld, color);
+        for (const auto& [region, rect] : run) list.AddQuad(region, toWorld, rect, color);
     };
     if (isOfOneLook_) {
-        const Pixel color = quads.empty() ? Pixel{} : tintOf(quads.front().character);
-        if (color == Pixel{}) return;
-        for (const Quad& quad : quads) {
-            if (quad.character >= paint.visibleCharacters) break;
-            add(quad, color);
-        }
+        if (!characters.empty()) add(0, shown, tintOf(characters.front()));
         return;
     }
-    for (const Quad& quad : quads) {
-        if (quad.character >= paint.visibleCharacters) break;
-        const Pixel color = tintOf(quad.character);
-        if (color != Pixel{}) add(quad, color);
+    std::size_t first = 0;
+    Pixel color{};
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Pixel next = tintOf(characters[i]);
+        if (i > first && next != color) {
+            add(first, i, color);
+            first = i;
+        }
+        color = next;
     }
+    add(first, shown, color);
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {
