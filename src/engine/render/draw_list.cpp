@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include <glm/common.hpp>
 
@@ -409,15 +410,24 @@ void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, c
     if (region.texture) AddWhole(region, CornersOf(toWorld, rect), tint);
 }
 
+namespace {
+
+using Lanes = float __attribute__((vector_size(16)));
+
+// Two lanes, the low or the high pair, to a point in a vertex, stored as one.
+void Put(Vec2& point, const Lanes& lanes, int pair) {
+    std::memcpy(static_cast<void*>(&point), reinterpret_cast<const char*>(&lanes) + pair * sizeof point, sizeof point);
+}
+
+}  // namespace
+
 // The quads of one texture in a row are given room at once, and the view is read once for them all: this is most of
-// the cost of drawing a text.
+// the cost of drawing a text. Each quad is worked out in lanes of four, two points or a point and a step at a time:
+// every lane does what `CornersOf` and `InPixels` do, in the same order, so that the vertices come out to the bit.
 void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint) {
-    const Affine transform = toWorld;
-    const Vec2 viewMin = view_.min, viewMax = view_.max;
-    const float pixelsPerUnit = pixelsPerUnit_;
-    const auto inPixels = [&](Vec2 position) {
-        return Vec2{(position.x - viewMin.x) * pixelsPerUnit, (viewMax.y - position.y) * pixelsPerUnit};
-    };
+    const auto twice = [](Vec2 v) { return Lanes{v.x, v.y, v.x, v.y}; };
+    const Lanes xAxis = twice(toWorld.xAxis), yAxis = twice(toWorld.yAxis), origin = twice(toWorld.origin);
+    const Lanes left = Lanes{} + view_.min.x, top = Lanes{} + view_.max.y, scale = Lanes{} + pixelsPerUnit_;
     while (!quads.empty()) {
         SDL_Texture* texture = quads.front().region.texture;
         const auto end =
@@ -427,11 +437,33 @@ void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine&
         if (!texture) continue;
         Vertex* next = Extend(texture, 4 * static_cast<std::uint32_t>(row.size()));
         for (const auto& [region, rect] : row) {
-            const auto [corner, right, far, top] = CornersOf(transform, rect);
-            next[0] = {inPixels(corner), tint, region.bottomLeft};
-            next[1] = {inPixels(right), tint, {region.topRight.x, region.bottomLeft.y}};
-            next[2] = {inPixels(far), tint, region.topRight};
-            next[3] = {inPixels(top), tint, {region.bottomLeft.x, region.topRight.y}};
+            const Lanes ends{rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+            const Lanes size = ends - __builtin_shufflevector(ends, ends, 0, 1, 0, 1);
+            // The axes times the corner's place, and times the rectangle's width and height: across and up.
+            const Lanes alongX = xAxis * __builtin_shufflevector(ends, size, 0, 0, 6, 6);
+            const Lanes alongY = yAxis * __builtin_shufflevector(ends, size, 1, 1, 7, 7);
+            const Lanes corner = (alongX + alongY) + origin;
+            const Lanes rightTop = __builtin_shufflevector(corner, corner, 0, 1, 0, 1) +
+                                   __builtin_shufflevector(alongX, alongY, 2, 3, 6, 7);
+            const Lanes farTop = __builtin_shufflevector(rightTop + __builtin_shufflevector(alongY, alongY, 2, 3, 2, 3),
+                                                         rightTop, 0, 1, 6, 7);
+            // The four corners' x and y, then in pixels: x from the left of the view, y from its top.
+            const Lanes cornerRight = __builtin_shufflevector(corner, rightTop, 0, 1, 4, 5);
+            const Lanes x = (__builtin_shufflevector(cornerRight, farTop, 0, 2, 4, 6) - left) * scale;
+            const Lanes y = (top - __builtin_shufflevector(cornerRight, farTop, 1, 3, 5, 7)) * scale;
+            const Lanes first = __builtin_shufflevector(x, y, 0, 4, 1, 5),
+                        second = __builtin_shufflevector(x, y, 2, 6, 3, 7);
+            const Lanes uv{region.bottomLeft.x, region.bottomLeft.y, region.topRight.x, region.topRight.y};
+            const Lanes uvAcross = __builtin_shufflevector(uv, uv, 2, 1, 0, 3);
+            for (int i = 0; i < 4; ++i) next[i].color = tint;
+            Put(next[0].position, first, 0);
+            Put(next[1].position, first, 1);
+            Put(next[2].position, second, 0);
+            Put(next[3].position, second, 1);
+            Put(next[0].uv, uv, 0);
+            Put(next[1].uv, uvAcross, 0);
+            Put(next[2].uv, uv, 1);
+            Put(next[3].uv, uvAcross, 1);
             next += 4;
         }
     }
