@@ -116,7 +116,7 @@ void TextBlock::Draw(DrawList& list, Affine toWorld, const Paint& paint) {
     // Most texts lie well inside the view, and then none of their glyphs need be asked where it lies.
     const bool isWithin = list.HoldsWhole(toWorld.Bounds(quadBounds_));
     DrawOutlines(list, toWorld, paint, isWithin);
-    DrawSprites(list, toWorld, paint);
+    if (!sprites_.empty()) DrawSprites(list, toWorld, paint);
     DrawFills(list, toWorld, paint, isWithin);
 }
 
@@ -160,50 +160,48 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
 }
 
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
-    RepeatedTint tint(list);
     DrawQuads(list, outlines_, toWorld, paint, isWithin, [&](int character) {
         // The outline fades faster than the fill, through which it would show.
         const float alpha = ColorOf(character, paint).a;
-        return tint(kOutlineColor.WithAlpha(alpha * alpha));
+        return kOutlineColor.WithAlpha(alpha * alpha);
     });
 }
 
 void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
-    RepeatedTint tint(list);
-    DrawQuads(list, fills_, toWorld, paint, isWithin, [&](int character) { return tint(ColorOf(character, paint)); });
+    DrawQuads(list, fills_, toWorld, paint, isWithin, [&](int character) { return ColorOf(character, paint); });
 }
 
 // A glyph that would be drawn without a trace is left out. Most texts, the floating numbers among them, are of one
 // look, and then their colour is worked out once rather than for every glyph; the rest are drawn in runs of one
 // colour.
-template <class TintOf>
+template <class ColorOfCharacter>
 void TextBlock::DrawQuads(DrawList& list, const Quads& quads, const Affine& toWorld, const Paint& paint, bool isWithin,
-                          TintOf tintOf) const {
+                          ColorOfCharacter colorOf) const {
     const std::vector<int>& characters = quads.characters;
+    if (characters.empty()) return;
     const std::size_t shown = paint.visibleCharacters >= shaped_->Count()
                                   ? characters.size()
                                   : std::ranges::lower_bound(characters, paint.visibleCharacters) - characters.begin();
-    const auto add = [&](std::size_t first, std::size_t end, Pixel color) {
-        if (first == end || color == Pixel{}) return;
+    const auto add = [&](std::size_t first, std::size_t end, Pixel tint) {
+        if (first == end || tint == Pixel{}) return;
         const std::span<const DrawList::RegionInRect> run(quads.placed.data() + first, end - first);
-        if (isWithin) return list.AddQuadsWithin(run, toWorld, color);
-        for (const auto& [region, rect] : run) list.AddQuad(region, toWorld, rect, color);
+        if (isWithin) return list.AddQuadsWithin(run, toWorld, tint);
+        for (const auto& [region, rect] : run) list.AddQuad(region, toWorld, rect, tint);
     };
-    if (isOfOneLook_) {
-        if (!characters.empty()) add(0, shown, tintOf(characters.front()));
-        return;
-    }
+    if (isOfOneLook_) return add(0, shown, list.Tint(colorOf(characters.front())));
+
+    RepeatedTint tintOf(list);
     std::size_t first = 0;
-    Pixel color{};
+    Pixel tint{};
     for (std::size_t i = 0; i < shown; ++i) {
-        const Pixel next = tintOf(characters[i]);
-        if (i > first && next != color) {
-            add(first, i, color);
+        const Pixel next = tintOf(colorOf(characters[i]));
+        if (i > first && next != tint) {
+            add(first, i, tint);
             first = i;
         }
-        color = next;
+        tint = next;
     }
-    add(first, shown, color);
+    add(first, shown, tint);
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {

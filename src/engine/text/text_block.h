@@ -52,10 +52,10 @@ private:
     // `isWithin` when the list has said that all of the quads are added whole.
     void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
     void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
-    // Those of the visible characters, each in the colour that `tintOf` gives its character.
-    template <class TintOf>
+    // Those of the visible characters, each in the colour that `colorOf` gives its character.
+    template <class ColorOfCharacter>
     void DrawQuads(DrawList& list, const Quads& quads, const Affine& toWorld, const Paint& paint, bool isWithin,
-                   TintOf tintOf) const;
+                   ColorOfCharacter colorOf) const;
     void DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const;
     Color ColorOf(int character, const Paint& paint) const;
 
