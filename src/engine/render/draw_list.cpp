@@ -427,7 +427,8 @@ void Put(Vec2& point, const Lanes& lanes, int pair) {
 void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint) {
     const auto twice = [](Vec2 v) { return Lanes{v.x, v.y, v.x, v.y}; };
     const Lanes xAxis = twice(toWorld.xAxis), yAxis = twice(toWorld.yAxis), origin = twice(toWorld.origin);
-    const Lanes left = Lanes{} + view_.min.x, top = Lanes{} + view_.max.y, scale = Lanes{} + pixelsPerUnit_;
+    const auto all = [](float value) { return Lanes{value, value, value, value}; };
+    const Lanes left = all(view_.min.x), top = all(view_.max.y), scale = all(pixelsPerUnit_);
     while (!quads.empty()) {
         SDL_Texture* texture = quads.front().region.texture;
         const auto end =

@@ -158,7 +158,7 @@ TEST_F(DrawListTest, AddsAQuadWithinHeldBoundsAsAnyOther) {
 }
 
 // Quads added in a row are added as they would have been one by one, through changes of texture and quads without one,
-// in batches and runs that others join as before.
+// in batches and runs that others join as before, down to the sign of a zero.
 TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
     const Rect clip{{10, 20}, {60, 70}};
     const std::vector<DrawList::RegionInRect> quads{
@@ -167,15 +167,19 @@ TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
         {{nullptr, {0, 1}, {1, 0}}, {{0, 0}, {1, 1}}},
         {{first.get(), {0, 1}, {1, 0}}, {{-2, -1}, {-1.25f, 0.5f}}},
         {{second.get(), {0.1f, 0.9f}, {0.3f, 0.7f}}, {{0, -1}, {3, 0.1f}}},
-        {{first.get(), {0, 1}, {1, 0}}, {{-0.0f, 0.3f}, {0.7f, 1.9f}}},
+        {{first.get(), {0, 1}, {1, 0}}, {{-0.0f, -1}, {0.7f, -0.0f}}},
     };
-    DrawList oneByOne{atlas, sprites};
+    std::vector<Affine> transforms{{{1, 0}, {0, 1}, {-0.0f, -0.0f}}};
     for (const float degrees : {0.0f, 17.0f, 90.0f, 200.0f}) {
-        for (const Vec2& scale : {Vec2{1, 1}, Vec2{1.5f, 0.75f}, Vec2{-1, 2}}) {
+        for (const Vec2& scale : {Vec2{1, 1}, Vec2{1.5f, 0.75f}, Vec2{-1, 2}})
+            transforms.push_back(Affine::From({35.3f, 44.9f}, degrees, scale));
+    }
+    DrawList oneByOne{atlas, sprites};
+    for (const Rect& view : {Rect{{0, 0}, {100, 100}}, Rect{{-0.0f, -100}, {100, -0.0f}}}) {
+        for (const Affine& toWorld : transforms) {
             for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{3}, quads.size()}) {
-                const Affine toWorld = Affine::From({35.3f, 44.9f}, degrees, scale);
                 for (DrawList* each : {&list, &oneByOne}) {
-                    each->Begin({{0, 0}, {100, 100}}, 1.7f);
+                    each->Begin(view, 1.7f);
                     each->SetInherited(kWhite, clip);
                     each->AddQuad({second.get(), {0, 1}, {1, 0}}, Affine{}, {{20, 30}, {21, 31}}, Pixel{1, 2, 3, 4});
                 }
@@ -189,7 +193,8 @@ TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
                 }
 
                 const std::string place =
-                    fmt::format("{} degrees, scale {} {}, {} quads", degrees, scale.x, scale.y, count);
+                    fmt::format("axes {} {} {} {}, view from {} {}, {} quads", toWorld.xAxis.x, toWorld.xAxis.y,
+                                toWorld.yAxis.x, toWorld.yAxis.y, view.min.x, view.min.y, count);
                 const auto fast = list.Vertices(), slow = oneByOne.Vertices();
                 ASSERT_EQ(fast.size(), slow.size()) << place;
                 for (std::size_t i = 0; i < fast.size(); ++i) {
