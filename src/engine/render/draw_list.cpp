@@ -190,9 +190,10 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     joinable_ = nullptr;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
-    viewLeft_ = Lanes{} + view.min.x;
-    viewTop_ = Lanes{} + view.max.y;
-    pixelScale_ = Lanes{} + pixelsPerUnit;
+    // Copied as they are: adding them to zeros would turn an edge at -0 into +0.
+    viewLeft_ = Lanes{view.min.x, view.min.x, view.min.x, view.min.x};
+    viewTop_ = Lanes{view.max.y, view.max.y, view.max.y, view.max.y};
+    pixelScale_ = Lanes{pixelsPerUnit, pixelsPerUnit, pixelsPerUnit, pixelsPerUnit};
     TakeInherited(kWhite, view);
 }
 
@@ -405,16 +406,20 @@ void DrawList::AddRect(const AtlasRegion& region, const Affine& toWorld, const R
     AddSides<Within::Unknown>(region, SidesOf(toWorld, rect), tint);
 }
 
+// The corners in the order of the vertices, corner, right, far and top: [corner, corner] + [across, up] gives
+// [right, top], and right + up the far one.
+inline DrawList::CornerLanes DrawList::CornersOf(const Sides& sides) {
+    const Lanes rightTop = sides.cornerTwice + sides.acrossUp;
+    const Lanes farFirst = rightTop + __builtin_shufflevector(sides.acrossUp, sides.acrossUp, 2, 3, 2, 3);
+    return {__builtin_shufflevector(sides.cornerTwice, rightTop, 0, 1, 4, 5),
+            __builtin_shufflevector(farFirst, rightTop, 0, 1, 6, 7)};
+}
+
 // The commonest quad of all, so it goes straight into the list when it needs no clipping. Inlined into its few callers,
 // which are among the hottest of the frame.
 template <DrawList::Within within>
 inline void DrawList::AddSides(const AtlasRegion& region, const Sides& sides, Pixel tint) {
-    // The corners in the order of the vertices, corner, right, far and top: [corner, corner] + [across, up] gives
-    // [right, top], and right + up the far one.
-    const Lanes rightTop = sides.cornerTwice + sides.acrossUp;
-    const Lanes farFirst = rightTop + __builtin_shufflevector(sides.acrossUp, sides.acrossUp, 2, 3, 2, 3);
-    const Lanes cornerRight = __builtin_shufflevector(sides.cornerTwice, rightTop, 0, 1, 4, 5);
-    const Lanes farTop = __builtin_shufflevector(farFirst, rightTop, 0, 1, 6, 7);
+    const auto [cornerRight, farTop] = CornersOf(sides);
     if constexpr (within == Within::Unknown) {
         // As glm::min(glm::min(corner, right), glm::min(far, top)), and the same for the most: the xs in lane 0, the
         // ys in lane 2.
@@ -434,8 +439,11 @@ inline void DrawList::AddSides(const AtlasRegion& region, const Sides& sides, Pi
                                                 {{farTop[2], farTop[3]}, tint, uvTop}}});
         }
     }
-    // In pixels, (x - left, top - y), with the xs and the ys four at a time. All placed before any is written, which
-    // as far as the compiler knows could change the view.
+    Put(Extend(region.texture, 4), region, cornerRight, farTop, tint);
+}
+
+// The corners in pixels, (x - left, top - y), with the xs and the ys four at a time.
+inline void DrawList::Put(Vertex* next, const AtlasRegion& region, Lanes cornerRight, Lanes farTop, Pixel tint) const {
     const Lanes xs = __builtin_shufflevector(cornerRight, farTop, 0, 2, 4, 6);
     const Lanes ys = __builtin_shufflevector(cornerRight, farTop, 1, 3, 5, 7);
     const Lanes pixelXs = (xs - viewLeft_) * pixelScale_;
@@ -445,7 +453,6 @@ inline void DrawList::AddSides(const AtlasRegion& region, const Sides& sides, Pi
     static_assert(offsetof(AtlasRegion, topRight) == offsetof(AtlasRegion, bottomLeft) + sizeof(Vec2));
     Lanes uv;  // the bottom left and the top right, which follows it
     std::memcpy(&uv, static_cast<const void*>(&region.bottomLeft), sizeof uv);
-    Vertex* next = Extend(region.texture, 4);
     StoreLow(next[0].position, cornerRightPixels);
     StoreHigh(next[1].position, cornerRightPixels);
     StoreLow(next[2].position, farTopPixels);
@@ -526,6 +533,24 @@ bool DrawList::HoldsWhole(const Rect& worldBounds) const {
 
 void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint) {
     if (region.texture) AddSides<Within::Known>(region, SidesOf(toWorld, rect), tint);
+}
+
+// The quads of one texture in a row are given room at once: this is most of the cost of drawing a text.
+void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint) {
+    while (!quads.empty()) {
+        SDL_Texture* texture = quads.front().region.texture;
+        const auto end =
+            std::ranges::find_if(quads, [&](const RegionInRect& quad) { return quad.region.texture != texture; });
+        const std::span<const RegionInRect> row = quads.first(end - quads.begin());
+        quads = quads.subspan(row.size());
+        if (!texture) continue;
+        Vertex* next = Extend(texture, 4 * static_cast<std::uint32_t>(row.size()));
+        for (const auto& [region, rect] : row) {
+            const auto [cornerRight, farTop] = CornersOf(SidesOf(toWorld, rect));
+            Put(next, region, cornerRight, farTop, tint);
+            next += 4;
+        }
+    }
 }
 
 // A fan of up to eight triangles, each between the middle of a side and a corner.

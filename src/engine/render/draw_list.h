@@ -46,6 +46,12 @@ public:
     bool HoldsWhole(const Rect& worldBounds) const;
     // As `AddQuad`, for a quad that lies within bounds that `HoldsWhole`: without asking where it lies.
     void AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, const Rect& rect, Pixel tint);
+    struct RegionInRect {
+        AtlasRegion region;
+        Rect rect;
+    };
+    // As `AddQuadWithin` for each in turn, all of one tint: the glyphs of a text, which come by the dozen.
+    void AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint);
     // The colour as it is drawn: with the inherited tint, premultiplied, and without alpha when it is added.
     Pixel Tint(Color color, Blend blend = Blend::Normal) const;
     // The sprite is stretched along the ribbon, its left edge at the first point. An empty one is a smooth-edged line.
@@ -155,10 +161,18 @@ private:
         Lanes cornerTwice, acrossUp;
     };
     static Sides SidesOf(const Affine& toWorld, const Rect& rect);
+    // The four corners in the order of the vertices, two to a register.
+    struct CornerLanes {
+        Lanes cornerRight, farTop;
+    };
+    static CornerLanes CornersOf(const Sides& sides);
     // Cut by the clip and left out as it needs, unless it is known to lie within the bounds that `HoldsWhole`.
     enum class Within { Unknown, Known };
     template <Within within>
     [[gnu::always_inline]] void AddSides(const AtlasRegion& region, const Sides& sides, Pixel tint);
+    // Writes the quad's four vertices there, in pixels.
+    [[gnu::always_inline]] void Put(Vertex* next, const AtlasRegion& region, Lanes cornerRight, Lanes farTop,
+                                    Pixel tint) const;
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
     // These take positions in the world.

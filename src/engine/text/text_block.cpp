@@ -116,22 +116,22 @@ void TextBlock::Draw(DrawList& list, Affine toWorld, const Paint& paint) {
     // Most texts lie well inside the view, and then none of their glyphs need be asked where it lies.
     const bool isWithin = list.HoldsWhole(toWorld.Bounds(quadBounds_));
     DrawOutlines(list, toWorld, paint, isWithin);
-    DrawSprites(list, toWorld, paint);
+    if (!sprites_.empty()) DrawSprites(list, toWorld, paint);
     DrawFills(list, toWorld, paint, isWithin);
 }
 
 void TextBlock::MakeQuads(const Target& target, Atlas& atlas) {
     target_ = target;
-    outlines_.clear();
-    fills_.clear();
+    outlines_.Clear();
+    fills_.Clear();
     for (const ShapedText::Glyph& glyph : shaped_->glyphs) {
         if (target.hasOutline) AddQuad(glyph, true, atlas);
         AddQuad(glyph, false, atlas);
     }
     quadBounds_ = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const std::vector<Quad>* quads : {&outlines_, &fills_}) {
-        for (const Quad& quad : *quads)
-            quadBounds_ = {glm::min(quadBounds_.min, quad.rect.min), glm::max(quadBounds_.max, quad.rect.max)};
+    for (const Quads* quads : {&outlines_, &fills_}) {
+        for (const auto& [region, rect] : quads->placed)
+            quadBounds_ = {glm::min(quadBounds_.min, rect.min), glm::max(quadBounds_.max, rect.max)};
     }
     const std::vector<RichCharacter>& characters = shaped_->characters;
     isOfOneLook_ = std::ranges::all_of(shaped_->glyphs, [&](const ShapedText::Glyph& glyph) {
@@ -154,46 +154,54 @@ void TextBlock::AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& a
 
     Vec2 pen = layout_->pens[glyph.character] + glyph.offset * layout_->size;
     pen.y = std::round(pen.y * density) / density - (isOutline ? kOutlineDrop * size : 0);
-    (isOutline ? outlines_ : fills_).push_back({image.region, Placed(image.bounds, pen, size), glyph.character});
+    Quads& quads = isOutline ? outlines_ : fills_;
+    quads.placed.push_back({image.region, Placed(image.bounds, pen, size)});
+    quads.characters.push_back(glyph.character);
 }
 
 void TextBlock::DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
-    RepeatedTint tint(list);
     DrawQuads(list, outlines_, toWorld, paint, isWithin, [&](int character) {
         // The outline fades faster than the fill, through which it would show.
         const float alpha = ColorOf(character, paint).a;
-        return tint(kOutlineColor.WithAlpha(alpha * alpha));
+        return kOutlineColor.WithAlpha(alpha * alpha);
     });
 }
 
 void TextBlock::DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const {
-    RepeatedTint tint(list);
-    DrawQuads(list, fills_, toWorld, paint, isWithin, [&](int character) { return tint(ColorOf(character, paint)); });
+    DrawQuads(list, fills_, toWorld, paint, isWithin, [&](int character) { return ColorOf(character, paint); });
 }
 
 // A glyph that would be drawn without a trace is left out. Most texts, the floating numbers among them, are of one
-// look, and then their colour is worked out once rather than for every glyph.
-template <class TintOf>
-void TextBlock::DrawQuads(DrawList& list, const std::vector<Quad>& quads, const Affine& toWorld, const Paint& paint,
-                          bool isWithin, TintOf tintOf) const {
-    const auto add = [&](const Quad& quad, Pixel color) {
-        isWithin ? list.AddQuadWithin(quad.region, toWorld, quad.rect, color)
-                 : list.AddQuad(quad.region, toWorld, quad.rect, color);
+// look, and then their colour is worked out once rather than for every glyph; the rest are drawn in runs of one
+// colour.
+template <class ColorOfCharacter>
+void TextBlock::DrawQuads(DrawList& list, const Quads& quads, const Affine& toWorld, const Paint& paint, bool isWithin,
+                          ColorOfCharacter colorOf) const {
+    const std::vector<int>& characters = quads.characters;
+    if (characters.empty()) return;
+    const std::size_t shown = paint.visibleCharacters >= shaped_->Count()
+                                  ? characters.size()
+                                  : std::ranges::lower_bound(characters, paint.visibleCharacters) - characters.begin();
+    const auto add = [&](std::size_t first, std::size_t end, Pixel tint) {
+        if (first == end || tint == Pixel{}) return;
+        const std::span<const DrawList::RegionInRect> run(quads.placed.data() + first, end - first);
+        if (isWithin) return list.AddQuadsWithin(run, toWorld, tint);
+        for (const auto& [region, rect] : run) list.AddQuad(region, toWorld, rect, tint);
     };
-    if (isOfOneLook_) {
-        const Pixel color = quads.empty() ? Pixel{} : tintOf(quads.front().character);
-        if (color == Pixel{}) return;
-        for (const Quad& quad : quads) {
-            if (quad.character >= paint.visibleCharacters) break;
-            add(quad, color);
+    if (isOfOneLook_) return add(0, shown, list.Tint(colorOf(characters.front())));
+
+    RepeatedTint tintOf(list);
+    std::size_t first = 0;
+    Pixel tint{};
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Pixel next = tintOf(colorOf(characters[i]));
+        if (i > first && next != tint) {
+            add(first, i, tint);
+            first = i;
         }
-        return;
+        tint = next;
     }
-    for (const Quad& quad : quads) {
-        if (quad.character >= paint.visibleCharacters) break;
-        const Pixel color = tintOf(quad.character);
-        if (color != Pixel{}) add(quad, color);
-    }
+    add(first, shown, tint);
 }
 
 void TextBlock::DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const {

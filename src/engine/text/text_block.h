@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
-
-class DrawList;
 
 // A text on its way to the screen: shaped, laid out, then turned into quads. Each stage is made when it is first asked
 // for and kept until something that it depends on changes.
@@ -29,10 +27,15 @@ public:
     void Draw(DrawList& list, Affine toWorld, const Paint& paint);
 
 private:
-    struct Quad {
-        AtlasRegion region;
-        Rect rect;
-        int character;
+    // Those of the outlines or of the fills, in the order of their characters.
+    struct Quads {
+        std::vector<DrawList::RegionInRect> placed;
+        std::vector<int> characters;  // of each
+
+        void Clear() {
+            placed.clear();
+            characters.clear();
+        }
     };
 
     // What the quads were made for.
@@ -49,10 +52,10 @@ private:
     // `isWithin` when the list has said that all of the quads are added whole.
     void DrawOutlines(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
     void DrawFills(DrawList& list, const Affine& toWorld, const Paint& paint, bool isWithin) const;
-    // Those of the visible characters, each in the colour that `tintOf` gives its character.
-    template <class TintOf>
-    void DrawQuads(DrawList& list, const std::vector<Quad>& quads, const Affine& toWorld, const Paint& paint,
-                   bool isWithin, TintOf tintOf) const;
+    // Those of the visible characters, each in the colour that `colorOf` gives its character.
+    template <class ColorOfCharacter>
+    void DrawQuads(DrawList& list, const Quads& quads, const Affine& toWorld, const Paint& paint, bool isWithin,
+                   ColorOfCharacter colorOf) const;
     void DrawSprites(DrawList& list, const Affine& toWorld, const Paint& paint) const;
     Color ColorOf(int character, const Paint& paint) const;
 
@@ -68,8 +71,8 @@ private:
     std::optional<Measured> measured_;  // of shaped_ and style_, so it goes with them
     std::optional<TextLayout> layout_;
     std::optional<Target> target_;
-    std::vector<Quad> outlines_;
-    std::vector<Quad> fills_;
+    Quads outlines_;
+    Quads fills_;
     Rect quadBounds_;           // of all the outlines and fills
     bool isOfOneLook_ = false;  // every glyph's character has the same colour and alpha tags
     std::vector<int> sprites_;  // the characters that are sprites

@@ -224,6 +224,63 @@ TEST_F(DrawListTest, AddsAQuadWithinHeldBoundsAsAnyOther) {
     EXPECT_GT(notHeld, 0);
 }
 
+// Quads added in a row are added as they would have been one by one, through changes of texture and quads without one,
+// in batches and runs that others join as before, down to the sign of a zero.
+TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
+    const Rect clip{{10, 20}, {60, 70}};
+    const std::vector<DrawList::RegionInRect> quads{
+        {{first.get(), {0, 1}, {1, 0}}, {{-0.5f, -0.25f}, {0.5f, 0.75f}}},
+        {{first.get(), {0.25f, 0.5f}, {0.75f, 0.125f}}, {{1.0f / 3, 0}, {2.5f, 1.75f}}},
+        {{nullptr, {0, 1}, {1, 0}}, {{0, 0}, {1, 1}}},
+        {{first.get(), {0, 1}, {1, 0}}, {{-2, -1}, {-1.25f, 0.5f}}},
+        {{second.get(), {0.1f, 0.9f}, {0.3f, 0.7f}}, {{0, -1}, {3, 0.1f}}},
+        {{first.get(), {0, 1}, {1, 0}}, {{-0.0f, -1}, {0.7f, -0.0f}}},
+    };
+    std::vector<Affine> transforms{{{1, 0}, {0, 1}, {-0.0f, -0.0f}}};
+    for (const float degrees : {0.0f, 17.0f, 90.0f, 200.0f}) {
+        for (const Vec2& scale : {Vec2{1, 1}, Vec2{1.5f, 0.75f}, Vec2{-1, 2}})
+            transforms.push_back(Affine::From({35.3f, 44.9f}, degrees, scale));
+    }
+    DrawList oneByOne{atlas, sprites};
+    for (const Rect& view : {Rect{{0, 0}, {100, 100}}, Rect{{-0.0f, -100}, {100, -0.0f}}}) {
+        for (const Affine& toWorld : transforms) {
+            for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{3}, quads.size()}) {
+                for (DrawList* each : {&list, &oneByOne}) {
+                    each->Begin(view, 1.7f);
+                    each->SetInherited(kWhite, clip);
+                    each->AddQuad({second.get(), {0, 1}, {1, 0}}, Affine{}, {{20, 30}, {21, 31}}, Pixel{1, 2, 3, 4});
+                }
+                const std::span<const DrawList::RegionInRect> row(quads.data(), count);
+                list.AddQuadsWithin(row, toWorld, Pixel{10, 20, 30, 40});
+                for (const auto& [region, rect] : row)
+                    oneByOne.AddQuadWithin(region, toWorld, rect, Pixel{10, 20, 30, 40});
+                for (DrawList* each : {&list, &oneByOne}) {
+                    each->AddQuad({first.get(), {0, 1}, {1, 0}}, Affine{}, {{40, 30}, {41, 31}}, Pixel{5, 6, 7, 8});
+                    each->End();
+                }
+
+                const std::string place =
+                    fmt::format("axes {} {} {} {}, view from {} {}, {} quads", toWorld.xAxis.x, toWorld.xAxis.y,
+                                toWorld.yAxis.x, toWorld.yAxis.y, view.min.x, view.min.y, count);
+                const auto fast = list.Vertices(), slow = oneByOne.Vertices();
+                ASSERT_EQ(fast.size(), slow.size()) << place;
+                for (std::size_t i = 0; i < fast.size(); ++i) {
+                    EXPECT_TRUE(std::memcmp(&fast[i], &slow[i], sizeof(DrawList::Vertex)) == 0)
+                        << place << ", vertex " << i;
+                }
+                EXPECT_TRUE(std::ranges::equal(list.Indices(), oneByOne.Indices())) << place;
+                ASSERT_EQ(list.Batches().size(), oneByOne.Batches().size()) << place;
+                for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+                    const DrawList::Batch &a = list.Batches()[i], &b = oneByOne.Batches()[i];
+                    EXPECT_TRUE(a.texture == b.texture && a.firstVertex == b.firstVertex &&
+                                a.endVertex == b.endVertex && a.firstIndex == b.firstIndex && a.endIndex == b.endIndex)
+                        << place << ", batch " << i;
+                }
+            }
+        }
+    }
+}
+
 // The vertices stay where they were added, which puts those of other batches among a batch's own.
 TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     list.SetDepth(2, 0);

@@ -72,4 +72,28 @@ TEST_F(TextBlockTest, ATextOfOneLookIsDrawnAsOneGlyphByGlyph) {
     EXPECT_GT(cases, 50);
 }
 
+// A text of many colours is drawn in runs of one colour. Glyph for glyph it must come out as the same text in one
+// colour, each fill in the colour of its own character, however the visible characters end among the runs.
+TEST_F(TextBlockTest, ATextOfManyColoursIsDrawnAsInOneColourGlyphByGlyph) {
+    const std::string markup = "<color=#ff0000>ab</color>cd<color=#00ff00>e</color><color=#ff0000>fg</color>h";
+    const std::vector<Color> colors{{1, 0, 0}, {1, 0, 0}, kTextColor, kTextColor,
+                                    {0, 1, 0}, {1, 0, 0}, {1, 0, 0},  kTextColor};
+    TextStyle style;
+    style.align = TextAlign::Left;
+    for (const int visible : {8, 7, 5, 3, 1, 0}) {
+        TextBlock coloured, plain;
+        const auto drawn = Drawn(coloured, markup, style, {kTextColor, true, visible});
+        const auto expected = Drawn(plain, "abcdefgh", style, {kTextColor, true, visible});
+        ASSERT_EQ(drawn.size(), expected.size()) << visible << " characters";
+        ASSERT_EQ(drawn.size(), 2 * 4 * static_cast<std::size_t>(visible)) << visible << " characters";
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const bool isFill = i >= drawn.size() / 2;
+            const Pixel color = isFill ? list.Tint(colors[(i - drawn.size() / 2) / 4]) : expected[i].color;
+            EXPECT_TRUE(drawn[i].position == expected[i].position && drawn[i].uv == expected[i].uv &&
+                        drawn[i].color == color)
+                << visible << " characters, vertex " << i;
+        }
+    }
+}
+
 }  // namespace
