@@ -109,17 +109,26 @@ const std::vector<Affine>& Skeleton::Pose() {
 const Skeleton::Plan& Skeleton::Refresh() {
     const RigSkin* skin = skin_ || rig->skins.empty() ? skin_ : &rig->skins.begin()->second;
     const RigAnimation* animation = Animation();
-    if (plan_.rig == rig && plan_.animation == animation && plan_.skin == skin && plan_.variant == variant_) {
-        return plan_;
+    Plans& plans = plans_;
+    if (plans.rig != rig || plans.skin != skin || plans.variant != variant_) {
+        if (plans.rig != rig) pictures_.assign(rig->slots.size(), {});
+        plans.rig = rig;
+        plans.skin = skin;
+        plans.variant = variant_;
+        plans.all.clear();
     }
-    if (plan_.rig != rig) pictures_.assign(rig->slots.size(), {});
-    plan_.rig = rig;
-    plan_.animation = animation;
-    plan_.skin = skin;
-    plan_.variant = variant_;
+    if (plans.last < plans.all.size() && plans.all[plans.last].animation == animation) return plans.all[plans.last];
+    const auto known = std::ranges::find(plans.all, animation, &Plan::animation);
+    plans.last = known - plans.all.begin();
+    if (known == plans.all.end()) plans.all.push_back(MakePlan(animation));
+    return plans.all[plans.last];
+}
 
-    plan_.slots.clear();
-    plan_.isPlacing.assign(rig->bones.size(), false);
+Skeleton::Plan Skeleton::MakePlan(const RigAnimation* animation) {
+    const RigSkin* skin = plans_.skin;
+    Plan plan{animation};
+    std::vector<bool>& isPlacing = plans_.isPlacing;
+    isPlacing.assign(rig->bones.size(), false);
     for (std::size_t i = 0; i < rig->slots.size(); ++i) {
         const RigSlot& slot = rig->slots[i];
         const std::vector<SlotKey>* keys = animation ? animation->keysOfSlots[i] : nullptr;
@@ -127,21 +136,20 @@ const Skeleton::Plan& Skeleton::Refresh() {
         const SpriteRef picture = keys ? SpriteRef() : PictureOf(i, skin, slot.name);
         if (!keys && !picture) continue;
         const bool isTinted = slot.isTinted && skin && !skin->tint.empty();
-        plan_.slots.push_back({i, keys, picture, isTinted ? skin->tint[variant_ % skin->tint.size()] : kWhite});
-        plan_.isPlacing[slot.boneIndex] = true;
+        plan.slots.push_back({i, keys, picture, isTinted ? skin->tint[variant_ % skin->tint.size()] : kWhite});
+        isPlacing[slot.boneIndex] = true;
     }
     // A bone comes after its parent and its target, which its place is worked out from.
     for (std::size_t i = rig->bones.size(); i-- > 0;) {
         const RigBone& bone = rig->bones[i];
-        if (!plan_.isPlacing[i]) continue;
-        if (bone.parentIndex >= 0) plan_.isPlacing[bone.parentIndex] = true;
-        if (bone.targetIndex >= 0) plan_.isPlacing[bone.targetIndex] = true;
+        if (!isPlacing[i]) continue;
+        if (bone.parentIndex >= 0) isPlacing[bone.parentIndex] = true;
+        if (bone.targetIndex >= 0) isPlacing[bone.targetIndex] = true;
     }
-    plan_.bones.clear();
     for (std::size_t i = 0; i < rig->bones.size(); ++i) {
-        if (plan_.isPlacing[i]) plan_.bones.push_back(i);
+        if (isPlacing[i]) plan.bones.push_back(i);
     }
-    return plan_;
+    return plan;
 }
 
 Affine Skeleton::PoseOf(std::size_t boneIndex, const RigAnimation* animation) const {
@@ -169,7 +177,9 @@ void Skeleton::Draw(DrawList& list) {
     const Plan& plan = Refresh();
     pose_.resize(Bones().size());
     for (const std::size_t bone : plan.bones) pose_[bone] = PoseOf(bone, plan.animation);
-    for (const Plan::Slot& slot : plan.slots) DrawSlot(list, slot, toWorld);
+    // Most of a figure's pictures share its colour.
+    RepeatedTint normal(list), additive(list, Blend::Additive);
+    for (const Plan::Slot& slot : plan.slots) DrawSlot(list, slot, toWorld, normal, additive);
 }
 
 // The names that a slot shows are the rig's own texts, so the same text at the same place is the same attachment.
@@ -182,15 +192,22 @@ SpriteRef Skeleton::PictureOf(std::size_t slotIndex, const RigSkin* skin, std::s
     return last.sprite;
 }
 
-void Skeleton::DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld) {
+// As DrawList::AddSprite, with the tint of the last picture when this one has the same colour.
+void Skeleton::DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld, RepeatedTint& normal,
+                        RepeatedTint& additive) {
     const RigSlot& slot = rig->slots[shown.index];
     SlotLook look;
     SpriteRef picture = shown.picture;
     if (shown.keys) {
         look = Sample(*shown.keys, time_);
-        picture =
-            PictureOf(shown.index, plan_.skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment);
+        picture = PictureOf(shown.index, plans_.skin,
+                            look.attachment.empty() ? std::string_view(slot.name) : look.attachment);
     }
     if (!picture || look.color.a <= 0) return;
-    list.AddSprite(picture, toWorld * pose_[slot.boneIndex], color * look.color * shown.tint, slot.blend);
+    const Pixel tint = (slot.blend == Blend::Additive ? additive : normal)(color * look.color * shown.tint);
+    if (tint == Pixel{}) return;
+    const Affine place = toWorld * pose_[slot.boneIndex];
+    if (const SpriteImage* image = list.Sprites().Find(*picture.Source(), DrawList::DetailScale(place))) {
+        list.AddQuad(image->region, place, image->bounds, tint);
+    }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
+class RepeatedTint;
 struct BoneKey;
 struct DataValue;
 struct Rig;
@@ -74,13 +75,10 @@ private:
         std::size_t variant = 0;
         SpriteRef sprite;
     };
-    // What drawing needs of the rig, the animation and the skin, worked out when one of them changes rather than in
-    // every frame. Most slots show nothing in a given animation and skin, and most bones then place nothing.
+    // What drawing needs of an animation, worked out when it is first drawn rather than in every frame. Most slots show
+    // nothing in a given animation and skin, and most bones then place nothing.
     struct Plan {
-        const Rig* rig = nullptr;
         const RigAnimation* animation = nullptr;
-        const RigSkin* skin = nullptr;  // the one worn: the rig's first while none has been set
-        std::size_t variant = 0;
         struct Slot {
             std::size_t index;
             const std::vector<SlotKey>* keys;  // null for a slot that always shows `picture`
@@ -89,17 +87,28 @@ private:
         };
         std::vector<Slot> slots;         // those that may show a picture, from back to front
         std::vector<std::size_t> bones;  // those that place them, with their parents and targets, in the rig's order
-        std::vector<bool> isPlacing;     // by bone, while the plan is made
+    };
+    // The plans of the animations drawn so far, which hold for one rig, skin and variant: a monster goes back and forth
+    // between a few.
+    struct Plans {
+        const Rig* rig = nullptr;
+        const RigSkin* skin = nullptr;  // the one worn: the rig's first while none has been set
+        std::size_t variant = 0;
+        std::vector<Plan> all;
+        std::size_t last = 0;         // the one drawn last
+        std::vector<bool> isPlacing;  // by bone, while a plan is made
     };
 
     std::vector<Bone>& Bones();
     // Null unless an animation of the rig is set.
     const RigAnimation* Animation() const { return animationRig_ == rig ? animation_ : nullptr; }
     const Plan& Refresh();
+    Plan MakePlan(const RigAnimation* animation);
     Affine PoseOf(std::size_t boneIndex, const RigAnimation* animation) const;
     float AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const;
     SpriteRef PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment);
-    void DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld);
+    void DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld, RepeatedTint& normal,
+                  RepeatedTint& additive);
 
     const RigAnimation* animation_ = nullptr;
     const Rig* animationRig_ = nullptr;  // the rig that it was found in
@@ -115,5 +124,5 @@ private:
     std::vector<Bone> bones_;
     std::vector<Affine> pose_;
     std::vector<Picture> pictures_;
-    Plan plan_;
+    Plans plans_;
 };
