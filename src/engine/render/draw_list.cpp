@@ -99,10 +99,12 @@ inline Rect BoundsOf(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
             {std::max(std::max(std::max(a.x, b.x), c.x), d.x), std::max(std::max(std::max(a.y, b.y), c.y), d.y)}};
 }
 
+// At a bend a ribbon's edge is pulled out by one over the cosine of half the turn, and by no more than one over this.
+constexpr float kSharpestBend = 0.6f;
+
 // From a ribbon's middle to its left edge at a point, given the directions in and out of it (none at an end). It grows
 // at a bend, so that the ribbon keeps its width.
 Vec2 EdgeOffset(Vec2 in, Vec2 out, float width) {
-    constexpr float kSharpestBend = 0.6f;
     const Vec2 along = Normalized(in + out);
     const float straightness = std::max({Dot(along, in), Dot(along, out), kSharpestBend});
     return Vec2{-along.y, along.x} * (width / 2 / straightness);
@@ -332,49 +334,82 @@ void DrawList::AddQuad(const AtlasRegion& region, const Affine& toWorld, const R
 void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend) {
     // Each piece between two points is measured once: its length serves the whole length and the sprite's place along
     // it, its direction the bends at both of its ends.
-    pieces_.clear();
-    float length = 0, widest = 0;
+    if (points.size() < 2) return;
+    pieces_.resize(points.size() - 1);
+    float length = 0, widest = 0, reach = 0;
+    Rect middle{points[0].position, points[0].position};
     for (std::size_t i = 0; i < points.size(); ++i) {
-        widest = std::max(widest, points[i].width);
+        const StripPoint& point = points[i];
+        widest = std::max(widest, point.width);
+        reach = std::max(reach, std::abs(point.width));
+        middle = {glm::min(middle.min, point.position), glm::max(middle.max, point.position)};
         if (i + 1 == points.size()) break;
-        const Vec2 step = points[i + 1].position - points[i].position;
-        pieces_.push_back({Normalized(step), Length(step)});
-        length += pieces_.back().length;
+        const Vec2 step = points[i + 1].position - point.position;
+        pieces_[i] = {Normalized(step), Length(step)};
+        length += pieces_[i].length;
     }
     if (!(length > 0)) return;
     const SpriteImage* image = sprite ? sprites_.Find(*sprite.Source(), widest / sprite.Size().y) : nullptr;
     if (sprite && !image) return;
     const AtlasRegion region = image ? image->region : sprites_.Line();
+    const Vec2 uvSize = region.topRight - region.bottomLeft;
+    const float vLeft = region.bottomLeft.y + uvSize.y * 1, vRight = region.bottomLeft.y + uvSize.y * 0;
 
-    // Neighbouring quads share two corners, which are brought into pixels once.
-    float travelled = 0;
-    Vertex lastLeft, lastRight, lastLeftInPixels, lastRightInPixels;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) travelled += pieces_[i - 1].length;
+    // The two corners at a point, in the world and as they are added.
+    struct Edges {
+        Vec2 leftInWorld, rightInWorld;
+        Vertex left, right;
+    };
+    const auto edgesAt = [&](std::size_t i, float travelled) __attribute__((always_inline)) {
         const Vec2 in = i > 0 ? pieces_[i - 1].direction : Vec2{0, 0};
         const Vec2 out = i < pieces_.size() ? pieces_[i].direction : Vec2{0, 0};
         const Vec2 offset = EdgeOffset(in, out, points[i].width);
         const Pixel color = Tint(points[i].color, blend);
-        const Vertex left{points[i].position + offset, color, UvAt(region, {travelled / length, 1})};
-        const Vertex right{points[i].position - offset, color, UvAt(region, {travelled / length, 0})};
-        const Vertex leftInPixels{InPixels(left.position), color, left.uv};
-        const Vertex rightInPixels{InPixels(right.position), color, right.uv};
-        if (i > 0) {
-            const Rect bounds = BoundsOf(lastRight.position, right.position, left.position, lastLeft.position);
-            const Placing placing = PlacingOf(region.texture, bounds);
-            if (placing == Placing::Clipped) AddClipped(region.texture, {lastRight, right, left, lastLeft});
-            if (placing == Placing::Whole) {
-                Vertex* next = Extend(region.texture, 4);
-                next[0] = lastRightInPixels;
-                next[1] = rightInPixels;
-                next[2] = leftInPixels;
-                next[3] = lastLeftInPixels;
-            }
+        const float u = region.bottomLeft.x + uvSize.x * (travelled / length);
+        const Vec2 left = points[i].position + offset, right = points[i].position - offset;
+        return Edges{left, right, {InPixels(left), color, {u, vLeft}}, {InPixels(right), color, {u, vRight}}};
+    };
+
+    // Neighbouring quads share two corners, which are worked out once. A ribbon that lies well within the clip has
+    // none to cut or to leave out: no edge strays further from the middle than half the widest width over the
+    // sharpest bend.
+    reach = reach / 2 / kSharpestBend;
+    if (region.texture && HoldsWhole({middle.min - reach, middle.max + reach})) {
+        Vertex* next = Extend(region.texture, 4 * static_cast<std::uint32_t>(pieces_.size()));
+        Edges last = edgesAt(0, 0);
+        float travelled = 0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            travelled += pieces_[i - 1].length;
+            const Edges edges = edgesAt(i, travelled);
+            *next++ = last.right;
+            *next++ = edges.right;
+            *next++ = edges.left;
+            *next++ = last.left;
+            last = edges;
         }
-        lastLeft = left;
-        lastRight = right;
-        lastLeftInPixels = leftInPixels;
-        lastRightInPixels = rightInPixels;
+        return;
+    }
+    Edges last = edgesAt(0, 0);
+    float travelled = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        travelled += pieces_[i - 1].length;
+        const Edges edges = edgesAt(i, travelled);
+        const Rect bounds = BoundsOf(last.rightInWorld, edges.rightInWorld, edges.leftInWorld, last.leftInWorld);
+        const Placing placing = PlacingOf(region.texture, bounds);
+        if (placing == Placing::Clipped) {
+            AddClipped(region.texture, {{{last.rightInWorld, last.right.color, last.right.uv},
+                                         {edges.rightInWorld, edges.right.color, edges.right.uv},
+                                         {edges.leftInWorld, edges.left.color, edges.left.uv},
+                                         {last.leftInWorld, last.left.color, last.left.uv}}});
+        }
+        if (placing == Placing::Whole) {
+            Vertex* next = Extend(region.texture, 4);
+            next[0] = last.right;
+            next[1] = edges.right;
+            next[2] = edges.left;
+            next[3] = last.left;
+        }
+        last = edges;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/ramp.h"
 #include "engine/render/sprite.h"
-
-struct StripPoint;
 
 // The look that lines and trails share.
 class Ribbon : public Drawable {
@@ -27,5 +27,8 @@ public:
     }
 
 protected:
-    StripPoint PointAt(Vec2 position, float along) const;
+    // Inline, as trails and lines work it out for each of their points in every frame.
+    StripPoint PointAt(Vec2 position, float along) const {
+        return {position, width * SampleRamp(widthAlong, along, 1.0f), color * SampleRamp(colorAlong, along, kWhite)};
+    }
 };

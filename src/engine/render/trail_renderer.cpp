@@ -21,16 +21,21 @@ void TrailRenderer::LateUpdate() {
 }
 
 void TrailRenderer::Draw(DrawList& list) {
+    // The head, then a point for each mark from the newest, and last where the way was `time` seconds ago.
     static std::vector<StripPoint> strip;
-    strip.assign(1, PointAt(Owner().DrawTransform().origin, 0));
+    strip.resize(marks_.size() + 1);
+    strip[0] = PointAt(Owner().DrawTransform().origin, 0);
+    std::size_t count = 1;
+    const double now = Time::now;
+    const float shown = time;
     float lastAge = 0;
-    for (auto mark = marks_.rbegin(); mark != marks_.rend() && lastAge < time; ++mark) {
-        const auto age = static_cast<float>(Time::now - mark->time);
-        const Vec2 last = strip.back().position;
+    for (auto mark = marks_.rbegin(); mark != marks_.rend() && lastAge < shown; ++mark) {
+        const auto age = static_cast<float>(now - mark->time);
+        const Vec2 last = strip[count - 1].position;
         const Vec2 position =
-            age > time ? Lerp(last, mark->position, (time - lastAge) / (age - lastAge)) : mark->position;
-        if (DistanceSquared(last, position) > 1) strip.push_back(PointAt(position, age / time));
+            age > shown ? Lerp(last, mark->position, (shown - lastAge) / (age - lastAge)) : mark->position;
+        if (DistanceSquared(last, position) > 1) strip[count++] = PointAt(position, age / shown);
         lastAge = age;
     }
-    list.AddStrip(sprite, strip, blend);
+    list.AddStrip(sprite, std::span(strip).first(count), blend);
 }

@@ -73,6 +73,10 @@ private:
             CheckTimes(animation, keys);
             for (const SlotKey& key : keys) CheckAttachment(key.attachment);
         }
+        animation.keysOfBones.clear();
+        for (const RigBone& bone : rig_.bones) animation.keysOfBones.push_back(FindNamed(animation.bones, bone.name));
+        animation.keysOfSlots.clear();
+        for (const RigSlot& slot : rig_.slots) animation.keysOfSlots.push_back(FindNamed(animation.slots, slot.name));
     }
 
     template <class Key>

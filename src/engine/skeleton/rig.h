@@ -117,6 +117,16 @@ struct RigAnimation {
     ByName<std::vector<SlotKey>> slots;
     std::vector<EventKey> events;
 
+    // The keys of each of the rig's bones and slots, by its place in the rig: null for one that has none. Linked when
+    // the rig is read, so that a skeleton need not look them up by name. They point into the lists above, which a move
+    // keeps where they are and a copy would not.
+    std::vector<const std::vector<BoneKey>*> keysOfBones;
+    std::vector<const std::vector<SlotKey>*> keysOfSlots;
+
+    RigAnimation() = default;
+    RigAnimation(RigAnimation&&) = default;
+    RigAnimation& operator=(RigAnimation&&) = default;
+
     void Fields(auto& field) {
         field("duration", duration);
         field("bones", bones);

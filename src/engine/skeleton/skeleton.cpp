@@ -38,6 +38,7 @@ void Skeleton::SetAnimation(std::string_view name, bool loop) {
     const RigAnimation* animation = FindOrReport(*this, &Rig::animations, name);
     if (!animation) return;
     animation_ = animation;
+    animationRig_ = rig;
     time_ = 0;
     nextEvent_ = 0;
     isLooping_ = loop;
@@ -100,29 +101,61 @@ bool Skeleton::RaiseNextCue() {
 
 const std::vector<Affine>& Skeleton::Pose() {
     pose_.resize(Bones().size());
-    Refresh();
-    for (std::size_t i = 0; i < pose_.size(); ++i) pose_[i] = PoseOf(i, bones_[i].position);
+    const RigAnimation* animation = Animation();
+    for (std::size_t i = 0; i < pose_.size(); ++i) pose_[i] = PoseOf(i, animation);
     return pose_;
 }
 
-const Skeleton::Lookups& Skeleton::Refresh() {
-    if (lookups_.rig == rig && lookups_.animation == animation_) return lookups_;
-    if (lookups_.rig != rig) lookups_.pictures.assign(rig ? rig->slots.size() : 0, {});
-    lookups_.rig = rig;
-    lookups_.animation = animation_;
-    lookups_.boneKeys.clear();
-    lookups_.slotKeys.clear();
-    if (!rig) return lookups_;
-    for (const RigBone& bone : rig->bones)
-        lookups_.boneKeys.push_back(animation_ ? FindNamed(animation_->bones, bone.name) : nullptr);
-    for (const RigSlot& slot : rig->slots)
-        lookups_.slotKeys.push_back(animation_ ? FindNamed(animation_->slots, slot.name) : nullptr);
-    return lookups_;
+const Skeleton::Plan& Skeleton::Refresh() {
+    const RigSkin* skin = skin_ || rig->skins.empty() ? skin_ : &rig->skins.begin()->second;
+    const RigAnimation* animation = Animation();
+    Plans& plans = plans_;
+    if (plans.rig != rig || plans.skin != skin || plans.variant != variant_) {
+        if (plans.rig != rig) pictures_.assign(rig->slots.size(), {});
+        plans.rig = rig;
+        plans.skin = skin;
+        plans.variant = variant_;
+        plans.all.clear();
+    }
+    if (plans.last < plans.all.size() && plans.all[plans.last].animation == animation) return plans.all[plans.last];
+    const auto known = std::ranges::find(plans.all, animation, &Plan::animation);
+    plans.last = known - plans.all.begin();
+    if (known == plans.all.end()) plans.all.push_back(MakePlan(animation));
+    return plans.all[plans.last];
 }
 
-Affine Skeleton::PoseOf(std::size_t boneIndex, Vec2 position) const {
+Skeleton::Plan Skeleton::MakePlan(const RigAnimation* animation) {
+    const RigSkin* skin = plans_.skin;
+    Plan plan{animation};
+    std::vector<bool>& isPlacing = plans_.isPlacing;
+    isPlacing.assign(rig->bones.size(), false);
+    for (std::size_t i = 0; i < rig->slots.size(); ++i) {
+        const RigSlot& slot = rig->slots[i];
+        const std::vector<SlotKey>* keys = animation ? animation->keysOfSlots[i] : nullptr;
+        if (!keys && slot.isKeyedOnly) continue;
+        const SpriteRef picture = keys ? SpriteRef() : PictureOf(i, skin, slot.name);
+        if (!keys && !picture) continue;
+        const bool isTinted = slot.isTinted && skin && !skin->tint.empty();
+        plan.slots.push_back({i, keys, picture, isTinted ? skin->tint[variant_ % skin->tint.size()] : kWhite});
+        isPlacing[slot.boneIndex] = true;
+    }
+    // A bone comes after its parent and its target, which its place is worked out from.
+    for (std::size_t i = rig->bones.size(); i-- > 0;) {
+        const RigBone& bone = rig->bones[i];
+        if (!isPlacing[i]) continue;
+        if (bone.parentIndex >= 0) isPlacing[bone.parentIndex] = true;
+        if (bone.targetIndex >= 0) isPlacing[bone.targetIndex] = true;
+    }
+    for (std::size_t i = 0; i < rig->bones.size(); ++i) {
+        if (isPlacing[i]) plan.bones.push_back(i);
+    }
+    return plan;
+}
+
+Affine Skeleton::PoseOf(std::size_t boneIndex, const RigAnimation* animation) const {
     const RigBone& bone = rig->bones[boneIndex];
-    const std::vector<BoneKey>* keys = lookups_.boneKeys[boneIndex];
+    const Vec2 position = bones_[boneIndex].position;
+    const std::vector<BoneKey>* keys = animation ? animation->keysOfBones[boneIndex] : nullptr;
     const BoneKey key = keys ? Sample(*keys, time_) : BoneKey();
     const Affine parent = bone.parentIndex < 0 ? Affine() : pose_[bone.parentIndex];
     const float aim = bone.targetIndex < 0 ? 0 : AimOf(bone, position, parent);
@@ -137,16 +170,21 @@ float Skeleton::AimOf(const RigBone& bone, Vec2 position, const Affine& parent) 
     return std::clamp(std::atan2(Cross(from, to), Dot(from, to)) * kRadToDeg, -bone.aimLimit, bone.aimLimit);
 }
 
+// Only the bones that place a slot which may be shown are posed.
 void Skeleton::Draw(DrawList& list) {
     const Affine toWorld = Owner().DrawTransform();
     if (!rig || toWorld.IsCollapsed()) return;
-    const std::vector<Affine>& pose = Pose();
-    for (std::size_t i = 0; i < rig->slots.size(); ++i) DrawSlot(list, i, toWorld, pose);
+    const Plan& plan = Refresh();
+    pose_.resize(Bones().size());
+    for (const std::size_t bone : plan.bones) pose_[bone] = PoseOf(bone, plan.animation);
+    // Most of a figure's pictures share its colour.
+    RepeatedTint normal(list), additive(list, Blend::Additive);
+    for (const Plan::Slot& slot : plan.slots) DrawSlot(list, slot, toWorld, normal, additive);
 }
 
 // The names that a slot shows are the rig's own texts, so the same text at the same place is the same attachment.
 SpriteRef Skeleton::PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment) {
-    Lookups::Picture& last = lookups_.pictures[slotIndex];
+    Picture& last = pictures_[slotIndex];
     if (last.attachment != attachment.data() || last.length != attachment.size() || last.skin != skin ||
         last.variant != variant_) {
         last = {attachment.data(), attachment.size(), skin, variant_, rig->Picture(skin, attachment, variant_)};
@@ -154,19 +192,22 @@ SpriteRef Skeleton::PictureOf(std::size_t slotIndex, const RigSkin* skin, std::s
     return last.sprite;
 }
 
-// Many slots show nothing in a given animation, so the slot's place is worked out only for one that is drawn.
-void Skeleton::DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld, const std::vector<Affine>& pose) {
-    const RigSlot& slot = rig->slots[slotIndex];
-    const std::vector<SlotKey>* keys = lookups_.slotKeys[slotIndex];
-    if (!keys && slot.isKeyedOnly) return;
-    const SlotLook look = keys ? Sample(*keys, time_) : SlotLook();
-
-    const RigSkin* skin = skin_ || rig->skins.empty() ? skin_ : &rig->skins.begin()->second;
-    const SpriteRef picture =
-        PictureOf(slotIndex, skin, look.attachment.empty() ? std::string_view(slot.name) : look.attachment);
+// As DrawList::AddSprite, with the tint of the last picture when this one has the same colour.
+void Skeleton::DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld, RepeatedTint& normal,
+                        RepeatedTint& additive) {
+    const RigSlot& slot = rig->slots[shown.index];
+    SlotLook look;
+    SpriteRef picture = shown.picture;
+    if (shown.keys) {
+        look = Sample(*shown.keys, time_);
+        picture = PictureOf(shown.index, plans_.skin,
+                            look.attachment.empty() ? std::string_view(slot.name) : look.attachment);
+    }
     if (!picture || look.color.a <= 0) return;
-
-    const bool isTinted = slot.isTinted && skin && !skin->tint.empty();
-    const Color tint = isTinted ? skin->tint[variant_ % skin->tint.size()] : kWhite;
-    list.AddSprite(picture, toWorld * pose[slot.boneIndex], color * look.color * tint, slot.blend);
+    const Pixel tint = (slot.blend == Blend::Additive ? additive : normal)(color * look.color * shown.tint);
+    if (tint == Pixel{}) return;
+    const Affine place = toWorld * pose_[slot.boneIndex];
+    if (const SpriteImage* image = list.Sprites().Find(*picture.Source(), DrawList::DetailScale(place))) {
+        list.AddQuad(image->region, place, image->bounds, tint);
+    }
 }

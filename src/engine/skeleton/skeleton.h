@@ -9,6 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
+class RepeatedTint;
 struct BoneKey;
 struct DataValue;
 struct Rig;
@@ -66,31 +67,51 @@ private:
     // Raises the next event or completion that is due; false when there is none.
     bool RaiseNextCue();
 
-    // What drawing needs of the rig and the animation, looked up by name once rather than in every frame.
-    struct Lookups {
-        const Rig* rig = nullptr;
+    // By slot: the picture last shown, and the attachment, skin and variant that it was found for.
+    struct Picture {
+        const char* attachment = nullptr;
+        std::size_t length = 0;
+        const RigSkin* skin = nullptr;
+        std::size_t variant = 0;
+        SpriteRef sprite;
+    };
+    // What drawing needs of an animation, worked out when it is first drawn rather than in every frame. Most slots show
+    // nothing in a given animation and skin, and most bones then place nothing.
+    struct Plan {
         const RigAnimation* animation = nullptr;
-        std::vector<const std::vector<BoneKey>*> boneKeys;  // by bone; null for one without keys
-        std::vector<const std::vector<SlotKey>*> slotKeys;  // by slot
-        // By slot: the picture last shown, and the attachment, skin and variant that it was found for.
-        struct Picture {
-            const char* attachment = nullptr;
-            std::size_t length = 0;
-            const RigSkin* skin = nullptr;
-            std::size_t variant = 0;
-            SpriteRef sprite;
+        struct Slot {
+            std::size_t index;
+            const std::vector<SlotKey>* keys;  // null for a slot that always shows `picture`
+            SpriteRef picture;
+            Color tint;
         };
-        std::vector<Picture> pictures;
+        std::vector<Slot> slots;         // those that may show a picture, from back to front
+        std::vector<std::size_t> bones;  // those that place them, with their parents and targets, in the rig's order
+    };
+    // The plans of the animations drawn so far, which hold for one rig, skin and variant: a monster goes back and forth
+    // between a few.
+    struct Plans {
+        const Rig* rig = nullptr;
+        const RigSkin* skin = nullptr;  // the one worn: the rig's first while none has been set
+        std::size_t variant = 0;
+        std::vector<Plan> all;
+        std::size_t last = 0;         // the one drawn last
+        std::vector<bool> isPlacing;  // by bone, while a plan is made
     };
 
     std::vector<Bone>& Bones();
-    const Lookups& Refresh();
-    Affine PoseOf(std::size_t boneIndex, Vec2 position) const;
+    // Null unless an animation of the rig is set.
+    const RigAnimation* Animation() const { return animationRig_ == rig ? animation_ : nullptr; }
+    const Plan& Refresh();
+    Plan MakePlan(const RigAnimation* animation);
+    Affine PoseOf(std::size_t boneIndex, const RigAnimation* animation) const;
     float AimOf(const RigBone& bone, Vec2 position, const Affine& parent) const;
     SpriteRef PictureOf(std::size_t slotIndex, const RigSkin* skin, std::string_view attachment);
-    void DrawSlot(DrawList& list, std::size_t slotIndex, const Affine& toWorld, const std::vector<Affine>& pose);
+    void DrawSlot(DrawList& list, const Plan::Slot& shown, const Affine& toWorld, RepeatedTint& normal,
+                  RepeatedTint& additive);
 
     const RigAnimation* animation_ = nullptr;
+    const Rig* animationRig_ = nullptr;  // the rig that it was found in
     float time_ = 0;
     std::size_t nextEvent_ = 0;
     unsigned playCount_ = 0;
@@ -102,5 +123,6 @@ private:
 
     std::vector<Bone> bones_;
     std::vector<Affine> pose_;
-    Lookups lookups_;
+    std::vector<Picture> pictures_;
+    Plans plans_;
 };

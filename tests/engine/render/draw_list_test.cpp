@@ -281,6 +281,54 @@ TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
     }
 }
 
+// A ribbon that lies well within the clip is added without asking where each of its quads lies. Under a clip that
+// holds its corners only just, every quad is asked about and added whole all the same; and one whose bends pull its
+// edges out beyond the clip is cut there, though its middle line and half its width are held.
+TEST_F(DrawListTest, AddsARibbonWithinTheClipAsAnyOther) {
+    const Color fading{1, 0.5f, 0.25f, 0.5f};
+    const std::vector<std::vector<StripPoint>> ribbons{
+        {{{30, 40}, 6, kWhite}, {{70, 45}, 6, fading}},
+        {{{40, 50}, 4, kWhite}, {{50, 60}, 10, fading}, {{60, 50}, 10, kWhite}, {{70, 60}, 4, fading}},
+        {{{35, 50}, 12, kWhite}, {{65, 50}, 9, kWhite}, {{36, 51}, 0, fading}, {{36.5f, 51.2f}, 3, kWhite}},
+        {{{50, 30}, 7, fading}, {{50, 30.5f}, 7, fading}, {{55, 70}, -7, kWhite}, {{45, 65}, 2, fading}},
+    };
+    const Rect view{{0, 0}, {100, 100}};
+    for (std::size_t r = 0; r < ribbons.size(); ++r) {
+        list.Begin(view, 1);
+        list.AddStrip({}, ribbons[r], Blend::Additive);
+        const std::vector<DrawList::Vertex> held(list.Vertices().begin(), list.Vertices().end());
+        ASSERT_FALSE(held.empty()) << "ribbon " << r;
+
+        Rect corners{Vec2(1e9f), Vec2(-1e9f)};
+        for (const DrawList::Vertex& vertex : held) {
+            const Vec2 world{vertex.position.x, 100 - vertex.position.y};
+            corners = {glm::min(corners.min, world), glm::max(corners.max, world)};
+        }
+        list.Begin(view, 1);
+        list.SetInherited(kWhite, {corners.min - 0.01f, corners.max + 0.01f});
+        list.AddStrip({}, ribbons[r], Blend::Additive);
+        const auto asked = list.Vertices();
+        ASSERT_EQ(asked.size(), held.size()) << "ribbon " << r;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const DrawList::Vertex &a = asked[i], &b = held[i];
+            ASSERT_TRUE(a.position == b.position && a.color == b.color && a.uv == b.uv)
+                << "ribbon " << r << ", vertex " << i;
+        }
+    }
+
+    // Its bends of a right angle, where it is 10 wide, pull its edges out to 7.1 from its middle.
+    const Rect clip{{33.5f, 43.5f}, {76.5f, 66.5f}};
+    list.Begin(view, 1);
+    list.SetInherited(kWhite, clip);
+    list.AddStrip({}, ribbons[1]);
+    ASSERT_FALSE(list.Vertices().empty());
+    const Rect inClip{clip.min - 0.001f, clip.max + 0.001f};
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        const Vec2 world{vertex.position.x, 100 - vertex.position.y};
+        EXPECT_TRUE(inClip.Contains(world)) << world.x << " " << world.y;
+    }
+}
+
 // The vertices stay where they were added, which puts those of other batches among a batch's own.
 TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     list.SetDepth(2, 0);

@@ -1,9 +1,14 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
+#include "engine/platform/video.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/skeleton/rig.h"
 #include "support/scene_test.h"
 
@@ -164,6 +169,119 @@ TEST_F(SkeletonTest, APoseIsTheProductOfTheKeysAlongEachChainOfBones) {
                 RunQuarterSeconds(1);
             }
             puppet.Owner().DestroyNow();
+        }
+    }
+}
+
+// A figure whose pictures hang on the ends of chains of bones that show nothing themselves, one of them aiming at a
+// target, with slots that only some animations and skins show.
+constexpr std::string_view kBeast = R"({
+    "bones": [{"name": "hips"}, {"name": "spine", "parent": "hips", "pivot": [0, 20]},
+              {"name": "neck", "parent": "spine", "pivot": [0, 40]}, {"name": "head", "parent": "neck", "pivot": [0, 60]},
+              {"name": "look"}, {"name": "eye", "parent": "head", "pivot": [10, 70], "aimsAt": "look", "aimLimit": 30},
+              {"name": "tail", "parent": "hips", "pivot": [-20, 10]}],
+    "slots": [{"name": "tail", "bone": "tail", "isKeyedOnly": true}, {"name": "head", "bone": "head", "isTinted": true},
+              {"name": "eye", "bone": "eye"}, {"name": "hat", "bone": "head"},
+              {"name": "glow", "bone": "neck", "isKeyedOnly": true, "blend": "Additive"}],
+    "attachments": {"tail": ["red"], "head": ["green"], "grin": ["blue"], "eye": ["blue"], "glow": ["red"]},
+    "skins": {"Plain": {"attachments": {}}, "Fancy": {"tint": ["#ff8040"], "attachments": {"hat": ["red"]}}},
+    "animations": {
+        "idle": {"duration": 1, "bones": {
+            "spine": [{"time": 0}, {"time": 0.5, "angle": 20, "scale": [1.2, 0.9]}, {"time": 1}],
+            "neck": [{"time": 0}, {"time": 1, "offset": [5, 5], "ease": "InQuad"}],
+            "head": [{"time": 0, "angle": -10}, {"time": 1, "angle": 10}]}},
+        "wag": {"duration": 1,
+            "bones": {"tail": [{"time": 0}, {"time": 0.5, "angle": 45}, {"time": 1}],
+                      "hips": [{"time": 0}, {"time": 0.5, "offset": [0, 10]}, {"time": 1}]},
+            "slots": {"tail": [{"time": 0}, {"time": 1, "color": "#ffffff00"}],
+                      "head": [{"time": 0}, {"time": 0.5, "attachment": "grin"}],
+                      "glow": [{"time": 0, "attachment": "glow", "color": "#ffffff80"}]}}}})";
+
+// Each slot's picture where the whole pose places it, found afresh: the way a skeleton drew before it kept plans of
+// the slots and bones that its animations and skins show.
+void AddWholePose(DrawList& list, Skeleton& skeleton, const RigSkin* skin, const RigAnimation* animation, float time) {
+    const Rig& rig = *skeleton.rig;
+    const std::vector<Affine>& pose = skeleton.Pose();
+    for (const RigSlot& slot : rig.slots) {
+        const auto keys = animation ? animation->slots.find(slot.name) : rig.animations.begin()->second.slots.end();
+        const bool isKeyed = animation && keys != animation->slots.end();
+        if (!isKeyed && slot.isKeyedOnly) continue;
+        const SlotLook look = isKeyed ? Sample(keys->second, time) : SlotLook();
+        const SpriteRef picture = rig.Picture(skin, look.attachment.empty() ? slot.name : look.attachment, 0);
+        if (!picture || look.color.a <= 0) continue;
+        const Color tint = slot.isTinted && !skin->tint.empty() ? skin->tint[0] : kWhite;
+        list.AddSprite(picture, skeleton.Owner().DrawTransform() * pose[slot.boneIndex],
+                       skeleton.color * look.color * tint, slot.blend);
+    }
+}
+
+TEST_F(SkeletonTest, DrawsWhatItsWholePoseShows) {
+    for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"green", "#00ff00"}, {"blue", "#0000ff"}}) {
+        WriteData(fmt::format("art/{}.svg", name), fmt::format(R"(<svg width="40" height="30" viewBox="-20 -10 40 30">
+            <rect x="-20" y="-10" width="40" height="30" fill="{}"/></svg>)",
+                                                               fill));
+    }
+    WriteData("rigs/beast.json", kBeast);
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+    SpriteCache sprites{atlas, 0.5f, SpriteCache::Backgrounds::Awaited};
+    for (const char* name : {"red", "green", "blue"}) sprites.Find(*SpriteRef(name).Source(), 1);
+    sprites.LoadMissing();
+    sprites.AllowStandIns(true);  // at every scale, from the one that is loaded
+
+    Skeleton& beast =
+        Make(R"({"position": [30, -20], "angle": 15, "scale": 1.5, "Skeleton": {"rig": "beast"}})").Require<Skeleton>();
+    const Rig& rig = *beast.rig;
+    const RigSkin* skin = &rig.skins.at("Fancy");  // the first, worn until another is set
+    const RigAnimation* animation = nullptr;
+    float time = 0;
+    const auto play = [&](const char* name) {
+        beast.SetAnimation(name, true);
+        animation = &rig.animations.at(name);
+        time = 0;
+    };
+    const auto wear = [&](const char* name) {
+        beast.SetSkin(name);
+        skin = &rig.skins.at(name);
+    };
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"at rest", [] {}},
+        {"idle", [&] { play("idle"); }},
+        {"idle on", [] {}},
+        {"aiming",
+         [&] {
+             beast.FindBone("look")->position = {200, 300};
+         }},
+        {"plain", [&] { wear("Plain"); }},
+        {"wagging", [&] { play("wag"); }},
+        {"wagging on", [] {}},
+        {"idle again", [&] { play("idle"); }},
+        {"fancy and faded",
+         [&] {
+             wear("Fancy");
+             beast.color = {1, 0.5f, 0.5f, 0.8f};
+         }},
+        {"wagging again", [&] { play("wag"); }},
+        {"wagging on and on", [] {}},
+    };
+    DrawList drawn{atlas, sprites}, expected{atlas, sprites};
+    for (const auto& [step, act] : steps) {
+        act();
+        for (int frame = 0; frame < 2; ++frame) {
+            drawn.Begin({{-400, -300}, {400, 300}}, 0.5f);
+            expected.Begin({{-400, -300}, {400, 300}}, 0.5f);
+            beast.Draw(drawn);
+            AddWholePose(expected, beast, skin, animation, time);
+            const auto vertices = drawn.Vertices(), wanted = expected.Vertices();
+            ASSERT_EQ(vertices.size(), wanted.size()) << step << ", frame " << frame;
+            ASSERT_FALSE(vertices.empty()) << step;
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                const DrawList::Vertex &a = vertices[i], &b = wanted[i];
+                ASSERT_TRUE(a.position == b.position && a.color == b.color && a.uv == b.uv)
+                    << step << ", frame " << frame << ", vertex " << i;
+            }
+            RunQuarterSeconds(1);
+            time = std::fmod(time + 0.25f, 1.0f);
         }
     }
 }
