@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,22 @@ AtlasRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top
     return {texture, (corner + Vec2(0, bitmap.height)) / size, (corner + Vec2(bitmap.width, 0)) / size};
 }
 
+// A page that can be drawn into can be copied into a larger one.
+int PageAccess(SDL_Renderer& device) {
+    return SDL_RenderTargetSupported(&device) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+}
+
+// Into the top of `to`, texel for texel.
+bool CopyPage(SDL_Renderer& device, SDL_Texture& from, SDL_Texture& to, int width, int height) {
+    SDL_Texture* const target = SDL_GetRenderTarget(&device);
+    const SDL_Rect whole{0, 0, width, height};
+    const bool isCopied = SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE) == 0 &&
+                          SDL_SetTextureScaleMode(&from, SDL_ScaleModeNearest) == 0 &&
+                          SDL_SetRenderTarget(&device, &to) == 0 && SDL_RenderCopy(&device, &from, &whole, &whole) == 0;
+    SDL_SetRenderTarget(&device, target);
+    return isCopied;
+}
+
 }  // namespace
 
 void Atlas::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -58,7 +75,7 @@ Atlas::Atlas(SDL_Renderer& device)
     : device_(device),
       width_(std::min(kPageWidth, LargestTextureSide(device))),
       height_(std::min(kFirstPageHeight, LargestTextureSide(device))),
-      page_(CreateTexture(width_, height_)) {
+      page_(CreateTexture(width_, height_, PageAccess(device))) {
     Clear();
 }
 
@@ -66,21 +83,35 @@ Atlas::~Atlas() = default;
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const int width = bitmap.width + 2 * kBorder;
+    const int height = bitmap.height + 2 * kBorder;
     if (bitmap.pixels.empty() || width > width_) return {};
-    const std::optional<Place> place = TakePlace(width, bitmap.height + 2 * kBorder);
+    std::optional<Place> place = TakePlace(width, height);
+    while (!place && !HasUsualSize() && Grow()) place = TakePlace(width, height);
     hasOverflowed_ |= !place;
     return place ? Upload(bitmap, page_.get(), place->left, place->top) : AtlasRegion{};
 }
 
 Atlas::Texture Atlas::TextureOf(const Bitmap& bitmap) const {
-    Texture texture = CreateTexture(bitmap.width, bitmap.height);
+    Texture texture = CreateTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     return texture;
+}
+
+bool Atlas::Move(AtlasRegion& region, int& generation) const {
+    const auto kept = std::ranges::find(kept_, generation, &Kept::generation);
+    if (!region || kept == kept_.end()) return false;
+    const float shrink = static_cast<float>(kept->height) / height_;
+    region = {page_.get(),
+              {region.bottomLeft.x, region.bottomLeft.y * shrink},
+              {region.topRight.x, region.topRight.y * shrink}};
+    generation = generation_;
+    return true;
 }
 
 void Atlas::Clear() {
     filled_.assign(width_ / kColumnWidth, 0);
     generation_ = ++lastGeneration;
+    kept_ = {{generation_, height_}};
     hasOverflowed_ = false;
 }
 
@@ -88,21 +119,32 @@ bool Atlas::HasUsualSize() const {
     return height_ >= std::min(kUsualPageHeight, LargestTextureSide(device_));
 }
 
-void Atlas::Grow() {
-    if (2 * height_ <= std::min(kTallestPage, LargestTextureSide(device_))) {
-        height_ *= 2;
-        page_.reset();
-        page_ = CreateTexture(width_, height_);
+// The old page is let go of at once: a driver without a graphics card keeps both in the process's memory.
+bool Atlas::Grow() {
+    if (2 * height_ > std::min(kTallestPage, LargestTextureSide(device_))) {
+        Clear();
+        return false;
     }
-    Clear();
+    Texture page = CreateTexture(width_, 2 * height_, PageAccess(device_));
+    const bool isCopied = CopyPage(device_, *page_, *page, width_, height_);
+    page_ = std::move(page);
+    height_ *= 2;
+    if (!isCopied) {
+        Clear();
+        return true;
+    }
+    generation_ = ++lastGeneration;
+    kept_.push_back({generation_, height_});
+    hasOverflowed_ = false;
+    return true;
 }
 
 // With premultiplied colours one blend serves both kinds of quad: an additive one has a vertex alpha of 0.
-Atlas::Texture Atlas::CreateTexture(int width, int height) const {
+Atlas::Texture Atlas::CreateTexture(int width, int height, int access) const {
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    Texture texture(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    Texture texture(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32, access, width, height));
     if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) {
         throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
     }
