@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int kPageWidth = 4096;
 // The menu's first screen fits in the first page; the next that needs more grows it to the usual height at once.
+// Beyond that it grows by half the usual height at a time, which is 16 MB.
 constexpr int kFirstPageHeight = 1024;
 constexpr int kUsualPageHeight = 2048;
 constexpr int kTallestPage = 8192;
@@ -54,6 +56,19 @@ int PageAccess(SDL_Renderer& device) {
     return SDL_RenderTargetSupported(&device) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
 }
 
+// An OpenGL device draws into a texture through a framebuffer of SDL's own, which it keeps for the next texture of
+// that size. Left attached, the page would stay in the driver's memory after it has been destroyed.
+void DetachFromFramebuffer(SDL_Renderer& device) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&device, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return;
+    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
+    constexpr unsigned kFramebuffer = 0x8D40, kColorAttachment0 = 0x8CE0, kTexture2D = 0x0DE1;
+    if (const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"))) {
+        SDL_RenderFlush(&device);
+        attach(kFramebuffer, kColorAttachment0, kTexture2D, 0, 0);
+    }
+}
+
 // Into the top of `to`, texel for texel.
 bool CopyPage(SDL_Renderer& device, SDL_Texture& from, SDL_Texture& to, int width, int height) {
     SDL_Texture* const target = SDL_GetRenderTarget(&device);
@@ -61,6 +76,7 @@ bool CopyPage(SDL_Renderer& device, SDL_Texture& from, SDL_Texture& to, int widt
     const bool isCopied = SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE) == 0 &&
                           SDL_SetTextureScaleMode(&from, SDL_ScaleModeNearest) == 0 &&
                           SDL_SetRenderTarget(&device, &to) == 0 && SDL_RenderCopy(&device, &from, &whole, &whole) == 0;
+    if (isCopied) DetachFromFramebuffer(device);
     SDL_SetRenderTarget(&device, target);
     return isCopied;
 }
@@ -119,16 +135,18 @@ bool Atlas::HasUsualSize() const {
     return height_ >= std::min(kUsualPageHeight, LargestTextureSide(device_));
 }
 
-// The old page is let go of at once: a driver without a graphics card keeps both in the process's memory.
+// A driver without a graphics card keeps its textures in the process's memory, so the old page is let go of as soon as
+// it has been copied.
 bool Atlas::Grow() {
-    if (2 * height_ > std::min(kTallestPage, LargestTextureSide(device_))) {
+    const int height = height_ + std::min(height_, kUsualPageHeight / 2);
+    if (height > std::min(kTallestPage, LargestTextureSide(device_))) {
         Clear();
         return false;
     }
-    Texture page = CreateTexture(width_, 2 * height_, PageAccess(device_));
+    Texture page = CreateTexture(width_, height, PageAccess(device_));
     const bool isCopied = CopyPage(device_, *page_, *page, width_, height_);
     page_ = std::move(page);
-    height_ *= 2;
+    height_ = height;
     if (!isCopied) {
         Clear();
         return true;

@@ -13,6 +13,7 @@ namespace {
 
 // Enough to load what is missing, then to empty the atlas, then to grow it twice.
 constexpr int kMostPasses = 8;
+constexpr int kFewestFramesToFillAtlas = 10000;
 
 // In whole pixels from the top left, as the device counts.
 SDL_Rect DeviceViewport() {
@@ -67,6 +68,7 @@ struct Renderer::Frame {
     void Fill(const Object& root, bool isExact) {
         sprites.BeginFrame();
         sprites.AllowStandIns(!isExact);
+        ++framesSinceRoomWasMade;
         bool hasEmptied = false;
         for (int pass = 1;; ++pass) {
             if (sprites.HasMissing()) sprites.LoadMissing();
@@ -84,19 +86,22 @@ struct Renderer::Frame {
         }
     }
 
-    // An atlas of its usual size is emptied, so that the memory it takes stays bounded however long the game is
-    // played; everything that the frame shows is then rasterised anew, which the player feels. It grows beyond that
-    // only if it cannot hold one frame's pictures.
+    // An atlas of its usual size that fills up is emptied, and everything that the frame shows is rasterised anew,
+    // which the player feels. One that fills up again soon after is too small for what the game shows, and grows, as
+    // does one that cannot hold one frame's pictures.
     void MakeRoom(bool& hasEmptied) {
-        if (hasEmptied || !atlas.HasUsualSize()) {
+        const bool isTooSmall = framesSinceRoomWasMade < kFewestFramesToFillAtlas || hasEmptied;
+        if (!atlas.HasUsualSize() || isTooSmall) {
             atlas.Grow();
         } else {
             atlas.Clear();
             hasEmptied = true;
         }
+        if (atlas.HasUsualSize()) framesSinceRoomWasMade = 0;
     }
 
     float pixelsPerUnit;
+    int framesSinceRoomWasMade = kFewestFramesToFillAtlas;
     Atlas atlas;
     SpriteCache sprites;
     DrawList list{atlas, sprites};
