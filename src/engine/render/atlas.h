@@ -37,7 +37,7 @@ struct AtlasRegion {
 };
 
 // One texture that sprites and glyphs share, so that a frame needs few draw calls. When it fills up, the renderer
-// empties it and draws the frame again.
+// makes room and draws the frame again.
 class Atlas {
 public:
     struct TextureDeleter {
@@ -48,20 +48,24 @@ public:
     explicit Atlas(SDL_Renderer& device);
     ~Atlas();
 
-    // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own.
+    // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own. Until
+    // the page has its usual size, it grows as it fills, which moves the regions of earlier generations.
     AtlasRegion Add(const Bitmap& bitmap);
     // A texture apart from the shared one, which that bitmap fills.
     Texture TextureOf(const Bitmap& bitmap) const;
 
     // Regions last until this changes, as it also does with the screen's scale. Never 0, and unique in the process.
     int Generation() const { return generation_; }
+    // Brings a region of an earlier generation to where it lies now, if the page still holds it; an empty one never.
+    bool Move(AtlasRegion& region, int& generation) const;
 
     bool HasOverflowed() const { return hasOverflowed_; }
     // A texture of the driver's is the whole of its size in memory, so the page starts smaller than it usually is.
     bool HasUsualSize() const;
     void Clear();
-    // Clears, and makes more room if the graphics card has any.
-    void Grow();
+    // Makes more room if the graphics card has any, and says whether it did. The page keeps what it holds where the
+    // card can copy it; otherwise, and when there is no more room, it is cleared.
+    bool Grow();
 
 private:
     // In pixels from the page's top left.
@@ -70,7 +74,13 @@ private:
         int top;
     };
 
-    Texture CreateTexture(int width, int height) const;
+    // A region's texture coordinates are fractions of the height that the page had in its generation.
+    struct Kept {
+        int generation;
+        int height;
+    };
+
+    Texture CreateTexture(int width, int height, int access) const;
     std::optional<Place> TakePlace(int width, int height);
 
     SDL_Renderer& device_;
@@ -79,5 +89,6 @@ private:
     Texture page_;
     std::vector<int> filled_;  // how far down each column of the page is taken
     int generation_ = 0;
+    std::vector<Kept> kept_;  // the generations since the page was last cleared
     bool hasOverflowed_ = false;
 };

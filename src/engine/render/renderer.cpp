@@ -63,36 +63,45 @@ struct Renderer::Frame {
         : pixelsPerUnit(scale), atlas(device), sprites(atlas, scale, backgrounds) {}
 
     // The drawables that find pictures missing are drawn again once those have been loaded. A pass that finds the
-    // atlas full is repeated once that has been put right. A sprite that was shown at another of its sizes is loaded
-    // before the next frame.
+    // atlas full is repeated once that has been put right, and so is one during which the atlas grew, since what was
+    // drawn before lies elsewhere now. A sprite that was shown at another of its sizes is loaded before the next frame.
     void Fill(const Object& root, bool isExact) {
         sprites.BeginFrame();
         sprites.AllowStandIns(!isExact);
-        ++framesSinceEmptied;
+        ++framesSinceRoomWasMade;
+        bool hasEmptied = false;
         for (int pass = 1;; ++pass) {
             if (sprites.HasMissing()) sprites.LoadMissing();
-            if (atlas.HasOverflowed()) MakeRoom();
+            if (atlas.HasOverflowed()) MakeRoom(hasEmptied);
+            const int generation = atlas.Generation();
             list.Begin(Screen::View(), pixelsPerUnit);
             ScenePainter painter(list, Screen::View());
             painter.Paint(root);
-            if (sprites.HasGaps() && !atlas.HasOverflowed()) {
+            if (sprites.HasGaps() && !atlas.HasOverflowed() && atlas.Generation() == generation) {
                 sprites.LoadMissing();
-                if (!atlas.HasOverflowed()) painter.Redraw();
+                if (!atlas.HasOverflowed() && atlas.Generation() == generation) painter.Redraw();
             }
-            if (pass == kMostPasses || !(sprites.HasGaps() || atlas.HasOverflowed())) return list.End();
+            const bool isRedone = sprites.HasGaps() || atlas.HasOverflowed() || atlas.Generation() != generation;
+            if (pass == kMostPasses || !isRedone) return list.End();
         }
     }
 
-    // Everything is rasterised anew, which the player feels. An atlas that fills up often is too small; one that has
-    // not reached its usual size yet is, whatever the frames since it was last emptied.
-    void MakeRoom() {
-        if (!atlas.HasUsualSize()) return atlas.Grow();
-        framesSinceEmptied < kFewestFramesToFillAtlas ? atlas.Grow() : atlas.Clear();
-        framesSinceEmptied = 0;
+    // An atlas of its usual size that fills up is emptied, and everything that the frame shows is rasterised anew,
+    // which the player feels. One that fills up again soon after is too small for what the game shows, and grows, as
+    // does one that cannot hold one frame's pictures.
+    void MakeRoom(bool& hasEmptied) {
+        const bool isTooSmall = framesSinceRoomWasMade < kFewestFramesToFillAtlas || hasEmptied;
+        if (!atlas.HasUsualSize() || isTooSmall) {
+            atlas.Grow();
+        } else {
+            atlas.Clear();
+            hasEmptied = true;
+        }
+        if (atlas.HasUsualSize()) framesSinceRoomWasMade = 0;
     }
 
     float pixelsPerUnit;
-    int framesSinceEmptied = kFewestFramesToFillAtlas;
+    int framesSinceRoomWasMade = kFewestFramesToFillAtlas;
     Atlas atlas;
     SpriteCache sprites;
     DrawList list{atlas, sprites};

@@ -100,6 +100,7 @@ const SpriteImage* SpriteCache::FindMissing(SizedSprite sprite) {
     if (source->index >= slots_.size()) slots_.resize(source->index + 1);
     auto& levels = slots_[source->index];
     Slot& slot = levels[level];
+    if (atlas_.Move(slot.image.region, slot.generation)) return &slot.image;
     if (!std::exchange(slot.isMissing, true)) missing_.push_back(sprite);
     if (areStandInsAllowed_) {
         for (int step = 1; step < kLevelCount; ++step) {
@@ -163,7 +164,7 @@ void SpriteCache::DropUnseenBackgrounds() {
 }
 
 const AtlasRegion& SpriteCache::WhiteColumn(Slot& slot, int height, int clearRows) {
-    if (slot.generation != atlas_.Generation()) {
+    if (slot.generation != atlas_.Generation() && !atlas_.Move(slot.image.region, slot.generation)) {
         Bitmap column{1, height, std::vector<Pixel>(height)};
         std::fill(column.pixels.begin() + clearRows, column.pixels.end() - clearRows, Pixel{255, 255, 255, 255});
         slot = {{atlas_.Add(column)}, atlas_.Generation()};

@@ -41,11 +41,23 @@ int GlyphPixelSize(float pixels) {
 }
 
 GlyphImage FindGlyphImage(const GlyphKey& key, Atlas& atlas) {
-    static std::unordered_map<GlyphKey, GlyphImage, KeyHash> images;
+    using Images = std::unordered_map<GlyphKey, GlyphImage, KeyHash>;
+    static Images images;
     static int generation = 0;
-    if (std::exchange(generation, atlas.Generation()) != atlas.Generation()) images.clear();
+    // Glyphs that the atlas kept as it grew follow it; the rest are rasterised again when they are next shown.
+    const auto follow = [&] {
+        if (generation == atlas.Generation()) return;
+        for (auto entry = images.begin(); entry != images.end();) {
+            int kept = generation;
+            entry = atlas.Move(entry->second.region, kept) ? std::next(entry) : images.erase(entry);
+        }
+        generation = atlas.Generation();
+    };
 
-    const auto [entry, isNew] = images.try_emplace(key);
-    if (isNew) entry->second = MakeImage(key, atlas);
-    return entry->second;
+    follow();
+    if (const auto known = images.find(key); known != images.end()) return known->second;
+    // Adding it may grow the atlas, which moves the others but not this one.
+    const GlyphImage image = MakeImage(key, atlas);
+    follow();
+    return images.emplace(key, image).first->second;
 }

@@ -1,0 +1,74 @@
+#include "engine/render/atlas.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/video.h"
+
+namespace {
+
+// Every pixel of its own colour, so that a region read from the wrong place shows.
+Bitmap Pattern(int width, int height, int seed) {
+    Bitmap bitmap{width, height};
+    for (int i = 0; i < width * height; ++i) {
+        bitmap.pixels.push_back(Pixel{static_cast<std::uint8_t>(i * 7 + seed), static_cast<std::uint8_t>(i / 3),
+                                      static_cast<std::uint8_t>(seed), 255});
+    }
+    return bitmap;
+}
+
+class AtlasTest : public testing::Test {
+protected:
+    // What the page holds where the region says.
+    Bitmap Read(const AtlasRegion& region) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect place{static_cast<int>(region.bottomLeft.x * width),
+                             static_cast<int>(region.topRight.y * height),
+                             static_cast<int>((region.topRight.x - region.bottomLeft.x) * width),
+                             static_cast<int>((region.bottomLeft.y - region.topRight.y) * height)};
+        Bitmap bitmap{place.w, place.h, std::vector<Pixel>(place.w * place.h)};
+        SDL_Texture* const target = SDL_GetRenderTarget(&video.Device());
+        SDL_SetRenderTarget(&video.Device(), region.texture);
+        SDL_RenderReadPixels(&video.Device(), &place, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             place.w * sizeof(Pixel));
+        SDL_SetRenderTarget(&video.Device(), target);
+        return bitmap;
+    }
+
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas{video.Device()};
+};
+
+// What was added before the page grew stays where it was, and no longer counts as lying in the atlas once the page is
+// cleared.
+TEST_F(AtlasTest, GrowingKeepsWhatThePageHolds) {
+    const Bitmap first = Pattern(30, 20, 1), second = Pattern(17, 40, 2);
+    AtlasRegion firstRegion = atlas.Add(first), secondRegion = atlas.Add(second);
+    int generation = atlas.Generation();
+    ASSERT_FALSE(atlas.HasUsualSize());
+
+    for (int seed = 3; atlas.Generation() == generation; ++seed) ASSERT_TRUE(atlas.Add(Pattern(1000, 500, seed)));
+    EXPECT_TRUE(atlas.HasUsualSize());
+    EXPECT_FALSE(atlas.HasOverflowed());
+
+    int secondGeneration = generation;
+    AtlasRegion empty;
+    EXPECT_FALSE(atlas.Move(empty, generation));
+    ASSERT_TRUE(atlas.Move(firstRegion, generation));
+    ASSERT_TRUE(atlas.Move(secondRegion, secondGeneration));
+    EXPECT_EQ(generation, atlas.Generation());
+    EXPECT_EQ(Read(firstRegion).pixels, first.pixels);
+    EXPECT_EQ(Read(secondRegion).pixels, second.pixels);
+    const AtlasRegion third = atlas.Add(Pattern(25, 25, 9));
+    EXPECT_EQ(third.texture, firstRegion.texture);
+    EXPECT_EQ(Read(third).pixels, Pattern(25, 25, 9).pixels);
+
+    const int grown = atlas.Generation();
+    atlas.Clear();
+    int stale = grown;
+    EXPECT_FALSE(atlas.Move(firstRegion, stale));
+    EXPECT_EQ(stale, grown);
+}
+
+}  // namespace
