@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -53,6 +55,26 @@ void OpenInBrowser(const std::string& address) {
 
 void RestSoundCard() {
     if (AudioDevice* device = AudioDevice::Current()) device->RestIfSilent();
+}
+
+// The offscreen and dummy drivers show nothing, and their display is only a stand-in.
+bool IsOnAScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+// A window larger than the desktop would hold the edges of the game, and the buttons on them, out of reach, at every
+// launch after: it keeps the chosen shape, shrunk into the room that the desktop and the window's frame leave.
+SDL_Rect WindowBounds(SDL_Window* window, int display, int width, int height) {
+    SDL_Rect room{};
+    if (!IsOnAScreen() || SDL_GetDisplayUsableBounds(display, &room) != 0) return {0, 0, width, height};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);  // unknown until the window is first shown
+    const float fit = std::min({1.0f, static_cast<float>(room.w - left - right) / static_cast<float>(width),
+                                static_cast<float>(room.h - top - bottom) / static_cast<float>(height)});
+    if (!(fit > 0)) return {0, 0, width, height};
+    return {0, 0, std::max(1, static_cast<int>(static_cast<float>(width) * fit)),
+            std::max(1, static_cast<int>(static_cast<float>(height) * fit))};
 }
 
 // For a launcher that waits until the game is up: the process's id, on standard output.
@@ -124,7 +146,7 @@ private:
     void Reshape(const Screen::Settings& wanted) {
         if (wanted.isFullScreen && applied_ && applied_->isFullScreen) return;
         const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-        SDL_Rect bounds{0, 0, wanted.width, wanted.height};
+        SDL_Rect bounds = WindowBounds(window_, display, wanted.width, wanted.height);
         if (wanted.isFullScreen) SDL_GetDisplayBounds(display, &bounds);
         SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
@@ -201,8 +223,7 @@ void Window::Run(Scene& scene) {
 }
 
 void Window::RunAsDialog(Scene& scene) {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "offscreen" || driver == "dummy") return;  // nobody could close it
+    if (!IsOnAScreen()) return;  // nobody could close it
     loop_->isClosedByKeys = true;
     loop_->Run(scene);
 }

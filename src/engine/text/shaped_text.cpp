@@ -49,10 +49,10 @@ void AddGlyphs(ShapedText& text, std::u32string_view codes, Font font) {
     }
 }
 
-// The gap that keeps a number off an icon would read as a blank before a full stop.
+// The gap that keeps a number off an icon would read as a blank before a full stop, and widen a blank after it.
 float SpriteAdvance(const RichCharacter& character, char32_t next) {
     if (!character.sprite) return 0;
-    const bool isClosed = kClosingMarks.find(next) != kClosingMarks.npos;
+    const bool isClosed = kClosingMarks.find(next) != kClosingMarks.npos || IsWhiteSpace(next);
     return InlineSpriteRect(character).max.x + (isClosed ? 0 : kGapAfterSprite * character.scale);
 }
 

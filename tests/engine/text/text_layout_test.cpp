@@ -38,12 +38,13 @@ TEST_F(TextLayoutTest, LinesBreakWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("a + 7ox Moon", 4.5f), "a + 7ox |Moon");
 }
 
-TEST_F(TextLayoutTest, AnIconKeepsANumberAtADistanceButNotAFullStop) {
+TEST_F(TextLayoutTest, AnIconKeepsANumberAtADistanceButNotAFullStopOrABlank) {
     const auto iconAdvance = [](std::string after) {
         return ShapedText("<sprite name=Gold>" + after, TextStyle{}.font, 20).advances.front();
     };
     EXPECT_GT(iconAdvance("5"), iconAdvance("."));
-    for (const char* mark : {",", ":", "!", "。", "，"}) EXPECT_EQ(iconAdvance(mark), iconAdvance(".")) << mark;
+    for (const char* mark : {",", ":", "!", "。", "，", " they", "\n2", "\u00a0"})
+        EXPECT_EQ(iconAdvance(mark), iconAdvance(".")) << mark;
     EXPECT_EQ(iconAdvance(""), iconAdvance("5"));
 }
 
