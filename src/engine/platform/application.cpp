@@ -66,7 +66,8 @@ bool Application::IsQuitRequested() {
 void Application::QuitOnTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { Quit(); };
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    // A closed terminal, and the end of a desktop session, send SIGHUP, often right after SIGTERM.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 Signal<>& Application::OnQuit() {

@@ -12,7 +12,7 @@ namespace Application {
 // Asks for the main loop to end after this frame.
 void Quit();
 bool IsQuitRequested();
-// From now on SIGTERM and SIGINT ask to quit, as closing the window does.
+// From now on SIGTERM, SIGINT and SIGHUP ask to quit, as closing the window does.
 void QuitOnTerminationSignals();
 
 Signal<>& OnQuit();       // the last call before the scene ends
