@@ -49,6 +49,19 @@ END
     test -s data/tolvrik/tvk.su
 }
 
+# As at the end of a desktop session, with the game still open.
+display_lost_saves() {
+    Xvfb -displayfd 3 -screen 0 640x360x24 3>display 2>/dev/null &
+    local server=$! game
+    until [[ -s display ]]; do sleep 0.1; done
+    DISPLAY=:$(<display) TOLVRIK_ANNOUNCE=1 "$build/tolvrik" >announced 2>said &
+    game=$!
+    until [[ -s announced ]]; do sleep 0.1; done
+    kill -TERM $server
+    wait $game || true
+    test -s data/tolvrik/tvk.su
+}
+
 no_display_is_refused() {
     refused "$build/tolvrik"
     grep 'no display' said
