@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "root/game.h"
 #include "root/save/save_errors.h"
@@ -19,25 +20,27 @@ void Play(Window& window) {
 }
 
 // In English, since the choice of language is in the save.
-void Explain(const UnusableSave& refusal, Window& window) {
-    const std::string reason = std::string(refusal.what()) + ".";
-    const std::string advice =
-        "The file has not been changed. To start afresh, move or delete it and launch Tolvrik again.";
+int Explain(const std::string& reason, const std::string& advice, Window& window) {
     Log::Error(reason + " " + advice);
     Scene scene;
     LoadMessageBox(scene, reason + "\n\n" + advice);
     window.RunAsDialog(scene);
+    return EXIT_FAILURE;
 }
 
 int Launch() {
     DataFolder::Set(Game::ShippedDataFolder());
     Window window({"Tolvrik", SpriteRef("ui/app-icon"), SpriteRef("ui/pointer")});
+    // Each copy saves what it holds, so a second one would undo the progress of the first when it quits.
+    if (!Application::HoldPersistentDataFolder())
+        return Explain("Tolvrik is already running.", "Play on in the copy that is open, or quit it first.", window);
     try {
         Play(window);
         return EXIT_SUCCESS;
     } catch (const UnusableSave& refusal) {
-        Explain(refusal, window);
-        return EXIT_FAILURE;
+        return Explain(std::string(refusal.what()) + ".",
+                       "The file has not been changed. To start afresh, move or delete it and launch Tolvrik again.",
+                       window);
     }
 }
 

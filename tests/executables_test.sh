@@ -32,6 +32,36 @@ END
     test -s data/tolvrik/tvk.su
 }
 
+# Each copy saves what it holds, so a second one would undo the progress of the first when it quits.
+second_copy_is_refused() {
+    export build
+    xvfb-run -a -s '-screen 0 1280x720x24' bash -es <<'END'
+        TOLVRIK_ANNOUNCE=1 "$build/tolvrik" >announced &
+        until [[ -s announced ]]; do sleep 0.1; done
+        status=0
+        SDL_VIDEODRIVER=offscreen timeout 20 "$build/tolvrik" 2>said </dev/null || status=$?
+        ((status == 1))
+        grep 'already running' said
+        test ! -e data/tolvrik/tvk.su
+        kill -TERM $!
+        wait $!
+END
+    test -s data/tolvrik/tvk.su
+}
+
+# As at the end of a desktop session, with the game still open.
+display_lost_saves() {
+    Xvfb -displayfd 3 -screen 0 640x360x24 3>display 2>/dev/null &
+    local server=$! game
+    until [[ -s display ]]; do sleep 0.1; done
+    DISPLAY=:$(<display) TOLVRIK_ANNOUNCE=1 "$build/tolvrik" >announced 2>said &
+    game=$!
+    until [[ -s announced ]]; do sleep 0.1; done
+    kill -TERM $server
+    wait $game || true
+    test -s data/tolvrik/tvk.su
+}
+
 no_display_is_refused() {
     refused "$build/tolvrik"
     grep 'no display' said

@@ -1,9 +1,12 @@
 #include "engine/platform/application.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <utility>
@@ -66,7 +69,8 @@ bool Application::IsQuitRequested() {
 void Application::QuitOnTerminationSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { Quit(); };
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    // A closed terminal, and the end of a desktop session, send SIGHUP, often right after SIGTERM.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 Signal<>& Application::OnQuit() {
@@ -104,6 +108,16 @@ std::string Application::TemporaryCachePath() {
 void Application::SetHome(std::string folder) {
     while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
     homeOverride = std::move(folder);
+}
+
+// The lock belongs to the open folder, which stays open until the process ends, however it ends.
+bool Application::HoldPersistentDataFolder() {
+    const int folder = open(PersistentDataPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return true;
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(folder);
+    return !isHeld;
 }
 
 std::string Application::SystemLanguage() {

@@ -12,7 +12,7 @@ namespace Application {
 // Asks for the main loop to end after this frame.
 void Quit();
 bool IsQuitRequested();
-// From now on SIGTERM and SIGINT ask to quit, as closing the window does.
+// From now on SIGTERM, SIGINT and SIGHUP ask to quit, as closing the window does.
 void QuitOnTerminationSignals();
 
 Signal<>& OnQuit();       // the last call before the scene ends
@@ -29,6 +29,9 @@ std::string PersistentDataPath();
 std::string TemporaryCachePath();
 // Uses this folder and its "cache" instead, for the rest of the process; "" goes back to the usual ones.
 void SetHome(std::string folder);
+// Claims the persistent data folder for this process until it ends. False while another process holds it; true also
+// when the folder cannot be opened, since then nobody can hold it.
+bool HoldPersistentDataFolder();
 
 // The user's locale without its encoding, such as "pt_BR" or "de"; "en" when none is set.
 std::string SystemLanguage();

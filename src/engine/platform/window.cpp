@@ -12,6 +12,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/display_loss.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/video.h"
@@ -94,6 +95,7 @@ public:
         if (look.icon) SDL_SetWindowIcon(window_, SurfaceOf(look.icon, kIconWidth / look.icon.Size().x).get());
         if (cursor_) SDL_SetCursor(cursor_.get());
         SDL_StopTextInput();
+        QuitWhenTheDisplayIsLost();
     }
 
     void Run(Scene& scene) {

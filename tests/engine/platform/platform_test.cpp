@@ -70,16 +70,22 @@ TEST_F(PlatformTest, RefusesToPlayWithoutADisplay) {
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("no display")));
 }
 
-TEST_F(PlatformTest, ATerminationSignalEndsTheLoopWithOneQuit) {
+// SIGHUP comes from a closed terminal, and from the end of a desktop session, often right after SIGTERM.
+class TerminationSignalTest : public SceneTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TerminationSignalTest, EndsTheLoopWithOneQuit) {
     const Variable driver("SDL_VIDEODRIVER", "offscreen");
     Screen::SetResolution(320, 180, false);
     Window window({"Test", SpriteRef("ui/app-icon")});
     int quits = 0;
     Application::OnQuit().Subscribe(&scene.Root(), [&quits] { ++quits; });
-    Object::Create("Timer").Add<Component>().Invoke(0.05f, [] { std::raise(SIGTERM); });
+    Object::Create("Timer").Add<Component>().Invoke(0.05f, [signal = GetParam()] { std::raise(signal); });
     window.Run(scene);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(Screen::Size(), Vec2(320, 180));
 }
+
+INSTANTIATE_TEST_SUITE_P(Platform, TerminationSignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) { return sigabbrev_np(signal.param); });
 
 }  // namespace
