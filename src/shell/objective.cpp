@@ -20,6 +20,11 @@ bool IsHeldAtLastStage() {
     return Player().MonstersLevel == kLastStage && !Player().isFinishedTheGame;
 }
 
+// The last endless stage has no stage after it to unlock.
+bool IsAtFinalStage() {
+    return Player().MonstersLevel >= Balance::MaxMonstersLevelInGame;
+}
+
 Objective KillBosses(int kills) {
     const int left = Balance::NumberOfBossesRequiredToFinishBossRun - kills;
     if (left > 0) return {Translated("KillBossesCount_Text", left)};
@@ -48,7 +53,9 @@ Objective CurrentObjective() {
     if (isBossRun && !player.isFinishedTheGame) return KillBosses(kills);
     if (IsWaitingForWell()) return FillTheWell();
     const bool isReplay = player.MonstersLevel < player.MonstersLevel_MaxReached;
-    if (isBossRun || isReplay || IsHeldAtLastStage()) return {Translated("KilledMonsters_Text", kills)};
+    if (isBossRun || isReplay || IsHeldAtLastStage() || IsAtFinalStage()) {
+        return {Translated("KilledMonsters_Text", kills)};
+    }
     return UnlockNextStage(player.MonstersLevel, kills);
 }
 

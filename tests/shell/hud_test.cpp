@@ -108,6 +108,9 @@ TEST_F(HudTest, TheObjectiveFollowsTheStageAndTheStory) {
         {41, 42, 10, false, true, 9, "Monsters killed: 9"},
         {42, 42, 10, false, true, goal(43) - 2, "Kill 2 more to unlock endless stage 3"},
         {42, 42, 10, false, true, goal(43), "Endless stage 3 unlocked!"},
+        {639, 639, 10, false, true, goal(640), "Endless stage 600 unlocked!"},
+        {640, 640, 10, false, true, 9, "Monsters killed: 9"},
+        {640, 640, 10, false, true, goal(641), "Monsters killed: " + std::to_string(goal(641))},
     };
     Press("ClickedOnStartRun");
     for (const auto& c : cases) {
