@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/line_breaks.h"
+#include "engine/text/utf8.h"
 #include "root/helpers/color_tags.h"
 #include "root/save/player_data.h"
 #include "rules/database_manager.h"
@@ -32,11 +34,30 @@ std::string CurrencyLine(int goldFactor, int lootFactor) {
 
 constexpr std::string_view kTimes = "x\u00a0";
 
+constexpr std::string_view kWordJoiner = "\u2060";
+
+// Whether a line may break between these two letters, as one may between any two in Chinese and Japanese.
+bool IsBreakBetween(char32_t previous, char32_t next) {
+    const char32_t pair[] = {previous, next};
+    return FindLineBreaks({pair, 2})[0] != LineBreak::Never;
+}
+
 // An entry is never broken, so that a count keeps to the name that it counts; the lines break after the
-// marks between entries.
+// marks between entries. No-break spaces hold its words together, and word joiners the letters of a word.
 void AppendEntry(std::string& line, const std::string& entry) {
     line += line.empty() ? "\n" : "\u00a0+ ";
-    for (const char c : entry) c == ' ' ? line += "\u00a0" : line += c;
+    bool isInTag = false;
+    char32_t previousLetter = 0;  // just before, outside the tags
+    for (std::string_view rest = entry; !rest.empty();) {
+        const std::string_view from = rest;
+        const char32_t code = TakeUtf8(rest);
+        isInTag = isInTag || code == '<';
+        const bool isLetter = !isInTag && !IsWhiteSpace(code);
+        if (isLetter && previousLetter && IsBreakBetween(previousLetter, code)) line += kWordJoiner;
+        if (!isInTag) previousLetter = isLetter ? code : 0;
+        isInTag = isInTag && code != '>';
+        line += code == ' ' ? std::string_view("\u00a0") : from.substr(0, from.size() - rest.size());
+    }
 }
 
 std::string ItemLine() {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "engine/text/line_breaks.h"
+#include "engine/text/rich_text.h"
 #include "rules/database_manager.h"
+#include "rules/localizer_manager.h"
 #include "run/loot_text.h"
 #include "support/battle_test.h"
 
@@ -80,6 +83,25 @@ TEST_F(RunManagerTest, LootTextListsCurrenciesThenItemsThenShinies) {
                     "<sprite name=Gold>12.3K \\(4x\\)   <sprite name=ClearCurrency>1   "
                     "<sprite name=GemCurrency>7 \\(2x\\)<size=80%>\n"
                     "2x\u00a0.*Common.*\u00a0\\+ 1x\u00a0.*Epic.*\n<color=#c48b8b>3x\u00a0.*Angel.*</color>"));
+}
+
+// Chinese and Japanese may break between any two letters, which would split an entry inside its name.
+TEST_F(RunManagerTest, LootLinesBreakOnlyBetweenItsEntriesInEveryLanguage) {
+    StartEmptyRun();
+    for (const Rarity rarity : EnumValues<Rarity>()) Player().TotalItemsDropped_CurrentRun[rarity] = 2;
+    for (const ShinyInfo* shiny : DatabaseManager::ShinyList)
+        Player().TotalShinyFound_CurrentRun.Set(shiny->FunctionName, 2);
+    for (const Languages language : EnumValues<Languages>()) {
+        SCOPED_TRACE(EnumName(language));
+        LocalizerManager::ChangeLanguage(language);
+        std::u32string plain;
+        for (const RichCharacter& character : ParseRichText(LootText(1, 1), 1)) plain += character.code;
+        const std::vector<LineBreak> breaks = FindLineBreaks(plain);
+        for (std::size_t i = 0; i + 1 < plain.size(); ++i) {
+            const bool isBetweenEntries = plain.substr(0, i + 1).ends_with(U"+ ") || plain[i] == '\n';
+            EXPECT_TRUE(breaks[i] == LineBreak::Never || isBetweenEntries) << "a break after " << i;
+        }
+    }
 }
 
 TEST_F(RunManagerTest, TheHundredthBossFinishesTheGame) {
