@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "root/build_settings.h"
 #include "rules/localizer_manager.h"
 #include "run/run_manager.h"
 #include "shell/menu_panel.h"
@@ -14,6 +15,12 @@ REGISTER_COMPONENT(TutorialManager);
 namespace {
 
 constexpr float kOpeningDelay = 0.5f;
+
+std::string BodyKey(std::string_view topic) {
+    // A finger has no wheel to zoom the tree with, so a phone is not told about one.
+    if (topic == "Tree" && BuildSettings::current.isMobile) return "Tree_Body_Tutorial_Mobile";
+    return fmt::format("{}_Body_Tutorial", topic);
+}
 
 }  // namespace
 
@@ -41,7 +48,7 @@ void TutorialManager::ClickedOnAutomator() {
 void TutorialManager::ShowTopic(int topic, std::string_view name) {
     Choose(topic);
     TitleText->SetText(Translated(fmt::format("{}_Title_Tutorial", name)));
-    BodyText->SetText(Translated(fmt::format("{}_Body_Tutorial", name)));
+    BodyText->SetText(Translated(BodyKey(name)));
 }
 
 void TutorialManager::ForceShowHideTutorial(bool isShow) {

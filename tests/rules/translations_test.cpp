@@ -77,8 +77,8 @@ bool LeavesAWordOfOneLetter(std::string_view text, const std::set<std::string_vi
 }
 
 bool LooksLikeAKey(std::string_view literal) {
-    constexpr std::array kEndings{"_Text",       "_Desc",           "_Name", "_String", "_Button",
-                                  "EffectsText", "ArcherLevelText", "Flat",  "Additive"};
+    constexpr std::array kEndings{"_Text",       "_Desc",           "_Name", "_String",  "_Button",
+                                  "EffectsText", "ArcherLevelText", "Flat",  "Additive", "_Mobile"};
     const bool isOneName = std::ranges::all_of(literal, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     return isOneName && std::ranges::any_of(kEndings, [literal](std::string_view ending) {
                return literal.size() > ending.size() && literal.ends_with(ending);

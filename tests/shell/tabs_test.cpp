@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/ui/button.h"
@@ -25,6 +27,11 @@ protected:
     static bool HasBadge(UnlockableSystems system) {
         return Tabs().MenuButtons.at(system)->Owner().At("Notification").IsActive();
     }
+};
+
+class MobileTabsTest : public MobileGameTest {
+protected:
+    static TutorialManager& Tutorial() { return *TutorialManager::instance; }
 };
 
 TEST_F(TabsTest, ANewPlayerIsWelcomedUntilTheFirstTabOpens) {
@@ -113,6 +120,20 @@ TEST_F(TabsTest, EveryTopicHasATextThatFits) {
         texts.insert(Tutorial().BodyText->Text());
     }
     EXPECT_EQ(texts.size(), EnumValues<UnlockableSystems>().size() + 1);
+}
+
+// A finger has no wheel: the tree's topic speaks of one on a desktop only, and the phone's text fits as well.
+TEST_F(TabsTest, OnlyTheDesktopIsToldThatTheMouseWheelZoomsTheTree) {
+    Unlock("Tree");
+    EXPECT_THAT(Tutorial().BodyText->Text(), testing::HasSubstr("mouse wheel"));
+}
+
+TEST_F(MobileTabsTest, OnlyTheDesktopIsToldThatTheMouseWheelZoomsTheTree) {
+    Unlock("Tree");
+    Press("ClickedOnShowHideTutorial");
+    EXPECT_THAT(Tutorial().BodyText->Text(), testing::HasSubstr("Drag to look around."));
+    EXPECT_THAT(Tutorial().BodyText->Text(), testing::Not(testing::HasSubstr("wheel")));
+    EXPECT_TRUE(Tutorial().BodyText->Fits());
 }
 
 }  // namespace
