@@ -331,10 +331,10 @@ void DrawList::AddQuad(const AtlasRegion& region, const Affine& toWorld, const R
     AddRect(region, toWorld, rect, Tint(color, blend));
 }
 
-void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend) {
-    // Each piece between two points is measured once: its length serves the whole length and the sprite's place along
-    // it, its direction the bends at both of its ends.
-    if (points.size() < 2) return;
+// Each piece between two points is measured once: its length serves the whole length and the sprite's place along it,
+// its direction the bends at both of its ends. No edge strays further from the middle than half the widest width over
+// the sharpest bend.
+DrawList::StripMeasures DrawList::MeasureStrip(std::span<const StripPoint> points) {
     pieces_.resize(points.size() - 1);
     float length = 0, widest = 0, reach = 0;
     Rect middle{points[0].position, points[0].position};
@@ -348,6 +348,13 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
         pieces_[i] = {Normalized(step), Length(step)};
         length += pieces_[i].length;
     }
+    reach = reach / 2 / kSharpestBend;
+    return {length, widest, {middle.min - reach, middle.max + reach}};
+}
+
+void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Blend blend) {
+    if (points.size() < 2) return;
+    const auto [length, widest, reach] = MeasureStrip(points);
     if (!(length > 0)) return;
     const SpriteImage* image = sprite ? sprites_.Find(*sprite.Source(), widest / sprite.Size().y) : nullptr;
     if (sprite && !image) return;
@@ -371,10 +378,8 @@ void DrawList::AddStrip(SpriteRef sprite, std::span<const StripPoint> points, Bl
     };
 
     // Neighbouring quads share two corners, which are worked out once. A ribbon that lies well within the clip has
-    // none to cut or to leave out: no edge strays further from the middle than half the widest width over the
-    // sharpest bend.
-    reach = reach / 2 / kSharpestBend;
-    if (region.texture && HoldsWhole({middle.min - reach, middle.max + reach})) {
+    // none to cut or to leave out.
+    if (region.texture && HoldsWhole(reach)) {
         Vertex* next = Extend(region.texture, 4 * static_cast<std::uint32_t>(pieces_.size()));
         Edges last = edgesAt(0, 0);
         float travelled = 0;

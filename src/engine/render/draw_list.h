@@ -199,6 +199,13 @@ private:
         Vec2 direction;
         float length;
     };
+    struct StripMeasures {
+        float length;  // along the middle
+        float widest;
+        Rect reach;  // of the edges at most
+    };
+    // Fills pieces_ with the ribbon's pieces.
+    StripMeasures MeasureStrip(std::span<const StripPoint> points);
 
     Atlas& atlas_;
     SpriteCache& sprites_;
