@@ -186,6 +186,7 @@ float DrawList::DetailScale(const Affine& toWorld, Vec2 stretch) {
 }
 
 void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
+    census = {};
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;

@@ -85,6 +85,15 @@ public:
         std::uint32_t endIndex;
     };
 
+    // What a frame's drawing met, for measuring: the objects that the walk looked at, and the particle systems that
+    // added quads with their particles.
+    struct Census {
+        int visits = 0;
+        int particleSystems = 0;
+        int particles = 0;
+    };
+    Census census;
+
     void Begin(const Rect& view, float pixelsPerUnit);
     void SetInherited(const Color& tint, const Rect& clip);
     // Of what is added next. Higher is in front, and among equals, the one that comes later in the hierarchy: the

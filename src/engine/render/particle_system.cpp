@@ -300,12 +300,16 @@ int ParticleSystem::ParticleCount() const {
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
+    int drawn = 0;
     drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
         if (!brush) StartBrush(brush, list);
         if (brush->tint == Pixel{}) return;
+        ++drawn;
         if (!poses_) return DrawParticle(*brush, particle, age, brush->emitter);
         DrawParticle(*brush, particle, age, EmitterAt(poses_->At(Time::now - age, brush->emitter.toWorld)));
     });
+    list.census.particleSystems += drawn > 0;
+    list.census.particles += drawn;
 }
 
 // The lengths are measured only for the systems that use them: most have no gravity and are not aligned.

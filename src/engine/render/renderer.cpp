@@ -128,7 +128,8 @@ Renderer::Counts Renderer::Build(Scene& scene, bool isExact) {
     const auto backgrounds = offscreen_ ? SpriteCache::Backgrounds::Awaited : SpriteCache::Backgrounds::Drafted;
     if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit(), backgrounds);
     frame_->Fill(scene.Root(), isExact);
-    return {static_cast<int>(frame_->list.Vertices().size() / 4), static_cast<int>(frame_->list.Batches().size())};
+    const DrawList& list = frame_->list;
+    return {static_cast<int>(list.Vertices().size() / 4), static_cast<int>(list.Batches().size()), list.census};
 }
 
 void Renderer::Submit() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/atlas.h"
+#include "engine/render/draw_list.h"
 
 class Scene;
 
@@ -13,6 +14,7 @@ public:
     struct Counts {
         int quads = 0;
         int drawCalls = 0;
+        DrawList::Census census;
     };
 
     // Without a window or a display, for screenshots and measurements. Fails when there is no graphics driver.

@@ -36,6 +36,7 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
 }  // namespace
 
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
+    ++list_.census.visits;
     bool draws = false, clips = false;
     for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive()) continue;
