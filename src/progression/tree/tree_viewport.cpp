@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/registry.h"
 #include "progression/tree/tree_creator.h"
 #include "progression/tree/tree_state.h"
 #include "root/build_settings.h"
+#include "rules/definitions/tree_info.h"
 
 REGISTER_COMPONENT(TreeViewport);
 
@@ -15,21 +17,52 @@ namespace {
 
 constexpr std::string_view kLevelPath = "NodeShape/Level";
 
-// Where the nodes are that have a level on sale, the affordable ones first.
-std::vector<Vec2> PlacesOfOpenNodes(const Object& tree) {
-    const auto& rules = tree.Require<TreeState>();
+std::vector<Vec2> PlacesOf(const TreeCreator& tree, const std::vector<const TreeNodeInfo*>& nodes) {
+    std::vector<Vec2> places;
+    for (const TreeNodeInfo* node : nodes) {
+        if (const Object* object = tree.GetNodeObject(node)) places.push_back(object->LocalPosition());
+    }
+    return places;
+}
+
+// The nodes that have a level on sale, the affordable ones first.
+std::vector<const TreeNodeInfo*> OpenNodes(const TreeState& rules) {
     std::vector<const TreeNodeInfo*> nodes = rules.GetAccessibleNodes();
     std::erase_if(nodes, [&](const TreeNodeInfo* node) {
         return rules.GetNodeLevel(node) >= node->NodeMaxLevel || !TreeState::AreRequirementsMet(node);
     });
     std::ranges::stable_partition(nodes, [&](const TreeNodeInfo* node) { return rules.IsPurchasable(node); });
+    return nodes;
+}
 
-    std::vector<Vec2> places;
-    for (const TreeNodeInfo* node : nodes) {
-        if (const Object* object = tree.Require<TreeCreator>().GetNodeObject(node))
-            places.push_back(object->LocalPosition());
-    }
+// The owned nodes, those farthest from the root first: the tree grows outwards, so the last purchases lie there.
+std::vector<Vec2> PlacesOfOutermostOwned(const TreeCreator& tree, const TreeState& rules) {
+    std::vector<const TreeNodeInfo*> owned;
+    for (const TreeNodeInfo& node : tree.treeAsset->TreeNodes)
+        if (rules.IsNodeUnlocked(&node)) owned.push_back(&node);
+    std::vector<Vec2> places = PlacesOf(tree, owned);
+    if (places.empty()) return places;
+    const Vec2 first = tree.nodesParent->Children().front()->LocalPosition();
+    std::ranges::stable_sort(places, std::ranges::greater{}, [&](Vec2 place) { return glm::distance(place, first); });
     return places;
+}
+
+std::vector<Vec2> PlacesToFrame(const Object& tree) {
+    const auto& view = tree.Require<TreeCreator>();
+    const auto& rules = tree.Require<TreeState>();
+    std::vector<Vec2> places = PlacesOf(view, OpenNodes(rules));
+    return places.empty() ? PlacesOfOutermostOwned(view, rules) : places;
+}
+
+Rect BoundsOfShownNodes(const TreeCreator& tree) {
+    if (tree.nodesParent->Children().empty()) return {{0, 0}, {0, 0}};
+    const Vec2 first = tree.nodesParent->Children().front()->LocalPosition();
+    Rect bounds{first, first};
+    for (const Object* node : tree.nodesParent->Children()) {
+        if (node->IsActiveSelf())
+            bounds = {glm::min(bounds.min, node->LocalPosition()), glm::max(bounds.max, node->LocalPosition())};
+    }
+    return bounds;
 }
 
 // Around the first place, and around each later one that does not make it too large.
@@ -46,11 +79,10 @@ Rect BoundsOfAllThatFit(const std::vector<Vec2>& places, Vec2 largest) {
 
 void TreeViewport::Start() {
     const auto& tree = target->Require<TreeCreator>();
-    const std::vector<Object*>& nodes = tree.nodesParent->Children();
-    if (nodes.empty()) return;
-    reach_ = tree.NodeBounds().max;
-    firstNode_ = nodes.front()->LocalPosition();
-    SetRestingView(firstNodePlace - firstNode_, 1);
+    if (tree.nodesParent->Children().empty()) return;
+    if (BuildSettings::current.isMobile) minZoom = maxZoom = restingZoom = zoomOnMobile;
+    const Vec2 firstNode = tree.nodesParent->Children().front()->LocalPosition();
+    SetRestingView(WithinReach(-firstNode * restingZoom, restingZoom), restingZoom);
 }
 
 // Never while the player looks, so that no node moves away under the pointer.
@@ -79,28 +111,44 @@ void TreeViewport::KeepLevelsLegible() {
     }
 }
 
+// Steps back from the resting zoom only as far as the nodes on sale need, and never below the least zoom.
 void TreeViewport::FrameOpenNodes() {
-    const std::vector<Vec2> places = PlacesOfOpenNodes(*target);
+    const std::vector<Vec2> places = PlacesToFrame(*target);
     if (places.empty()) return;
-    const Vec2 room = Owner().WorldRect().Size() - 2.0f * margin;
-    const float leastZoom = BuildSettings::current.isMobile ? minRestingZoomOnMobile : minRestingZoom;
-    const Rect nodes = BoundsOfAllThatFit(places, room / leastZoom);
-    const Vec2 fit = room / glm::max(nodes.Size(), room);
-    const float zoom = std::min(fit.x, fit.y);
-
-    const Vec2 lowest = -0.5f * room - nodes.min * zoom;
-    const Vec2 highest = 0.5f * room - nodes.max * zoom;
-    SetRestingView(glm::min(glm::max(firstNodePlace - firstNode_ * zoom, lowest), highest), zoom);
+    const Vec2 room = Room();
+    const Rect nodes = BoundsOfAllThatFit(places, room / minZoom);
+    const Vec2 fit = room / glm::max(nodes.Size(), Vec2{1, 1});
+    const float zoom = std::clamp(std::min({fit.x, fit.y, restingZoom}), minZoom, maxZoom);
+    SetRestingView(WithinReach(-nodes.Center() * zoom, zoom), zoom);
 }
 
-// Zooming moves the tree too, and a drag of no length brings it back within the limits.
+Vec2 TreeViewport::Room() const {
+    return glm::max(Owner().Size() - 2.0f * margin, Vec2{0, 0});
+}
+
+// Wherever the tree is wider than the room, its outermost nodes may come no farther in than the room's edges; wherever
+// it is narrower, it stays in the middle.
+Rect TreeViewport::Reach(float zoom) const {
+    Rect extent = BoundsOfShownNodes(target->Require<TreeCreator>());
+    extent.min.y -= groundHeight;
+    const Vec2 half = 0.5f * Room();
+    const Rect reach{half - extent.max * zoom, -half - extent.min * zoom};
+    const Vec2 middle = -extent.Center() * zoom;
+    return {glm::min(reach.min, middle), glm::max(reach.max, middle)};
+}
+
+Vec2 TreeViewport::WithinReach(Vec2 position, float zoom) const {
+    const Rect reach = Reach(zoom);
+    return glm::clamp(position, reach.min, reach.max);
+}
+
+// A phone has no wheel; and zooming moves the tree too, so it is brought back within reach.
 void TreeViewport::OnScroll(const PointerEvent& event) {
+    if (BuildSettings::current.isMobile) return;
     ZoomContent::OnScroll(event);
-    OnDrag({.position = event.position, .delta = {0, 0}});
+    target->SetLocalPosition(WithinReach(target->LocalPosition(), target->Scale().x));
 }
 
 void TreeViewport::OnDrag(const PointerEvent& event) {
-    maxOffsetX = reach_.x * target->Scale().x;
-    maxOffsetY = reach_.y * target->Scale().y;
-    ZoomContent::OnDrag(event);
+    target->SetLocalPosition(WithinReach(target->LocalPosition() + event.delta * panSpeed, target->Scale().x));
 }
