@@ -1,8 +1,10 @@
 #include "progression/tree/tree_viewport.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <tuple>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/registry.h"
@@ -16,6 +18,31 @@ REGISTER_COMPONENT(TreeViewport);
 namespace {
 
 constexpr std::string_view kLevelPath = "NodeShape/Level";
+// What a node covers around its centre, unzoomed: its shape, and below it the level at its largest.
+constexpr Rect kNodeCover{{-42, -80}, {42, 42}};
+constexpr float kShiftStep = 2;
+
+// Along one axis: within [low, high], the place nearest to the given one at which the fewest of the centres (at the
+// place 0) have their cover cut by an edge at ±edge.
+float LeastCutting(const std::vector<float>& centres, float place, float low, float high, float edge, float before,
+                   float after) {
+    const auto cuts = [&](float at) {
+        return std::ranges::count_if(centres, [&](float centre) {
+            const float from = centre + at - before, to = centre + at + after;
+            return (from < -edge && -edge < to) || (from < edge && edge < to);
+        });
+    };
+    float best = place;
+    auto fewest = cuts(place);
+    for (float shift = kShiftStep; fewest > 0 && (place - shift >= low || place + shift <= high); shift += kShiftStep) {
+        for (const float at : {place - shift, place + shift}) {
+            if (at < low || at > high) continue;
+            const auto count = cuts(at);
+            if (count < fewest) std::tie(best, fewest) = std::pair{at, count};
+        }
+    }
+    return best;
+}
 
 std::vector<Vec2> PlacesOf(const TreeCreator& tree, const std::vector<const TreeNodeInfo*>& nodes) {
     std::vector<Vec2> places;
@@ -119,7 +146,26 @@ void TreeViewport::FrameOpenNodes() {
     const Rect nodes = BoundsOfAllThatFit(places, room / minZoom);
     const Vec2 fit = room / glm::max(nodes.Size(), Vec2{1, 1});
     const float zoom = std::clamp(std::min({fit.x, fit.y, restingZoom}), minZoom, maxZoom);
-    SetRestingView(WithinReach(-nodes.Center() * zoom, zoom), zoom);
+    const Vec2 half = 0.5f * room;
+    const Rect reach = Reach(zoom);
+    const Rect framing{glm::max(-half - nodes.min * zoom, reach.min), glm::min(half - nodes.max * zoom, reach.max)};
+    SetRestingView(UncutPlace(WithinReach(-nodes.Center() * zoom, zoom), framing, zoom), zoom);
+}
+
+// Slides the tree, as far as the framing allows, to where the window's edges cut the fewest nodes in sight.
+Vec2 TreeViewport::UncutPlace(Vec2 place, Rect allowed, float zoom) const {
+    std::array<std::vector<float>, 2> centres;
+    for (const Object* node : target->Require<TreeCreator>().nodesParent->Children()) {
+        if (!node->IsActiveSelf()) continue;
+        for (int axis = 0; axis < 2; ++axis) centres[axis].push_back(node->LocalPosition()[axis] * zoom);
+    }
+    const Vec2 edge = 0.5f * Owner().Size();
+    Vec2 uncut = place;
+    for (int axis = 0; axis < 2; ++axis) {
+        uncut[axis] = LeastCutting(centres[axis], place[axis], allowed.min[axis], allowed.max[axis], edge[axis],
+                                   -kNodeCover.min[axis] * zoom, kNodeCover.max[axis] * zoom);
+    }
+    return uncut;
 }
 
 Vec2 TreeViewport::Room() const {

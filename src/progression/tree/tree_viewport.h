@@ -41,6 +41,7 @@ private:
     // Where the tree's centre may lie at this zoom, relative to the window's.
     Rect Reach(float zoom) const;
     Vec2 WithinReach(Vec2 position, float zoom) const;
+    Vec2 UncutPlace(Vec2 place, Rect allowed, float zoom) const;
 
     bool wasInSight_ = false;
     float levelsZoom_ = 0;  // the zoom for which the levels were last sized
