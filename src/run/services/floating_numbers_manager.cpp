@@ -28,7 +28,7 @@ constexpr std::string_view kFloatingNumbersForHeartPositions[] = {"PlayerTakeDam
 constexpr float kUIFloaterScatter = 10;
 
 // Beyond this many, numbers are set smaller, or they would bury the field.
-constexpr int kCrowd = 16;
+constexpr int kCrowd = 10;
 
 TextSelfFloating& TakeFloater(std::string_view key, Object* parent, Vec2 position) {
     return ObjectPooler::instance->GiveMeObject(key, parent, position, false).Require<TextSelfFloating>();
