@@ -23,7 +23,7 @@ struct ScreenShape {
 
 // Two desktop windows, and the phones that the game has been tried on.
 constexpr ScreenShape kShapes[] = {{1920, 1080, false}, {1280, 720, false}, {2340, 1080, true}, {2400, 1080, true},
-                                   {1600, 720, true},   {2532, 1170, true}, {2960, 1440, true}};
+                                   {1600, 720, true},   {2532, 1170, true}, {2796, 1290, true}};
 
 constexpr std::array kTabs{"Tree", "Skills", "Shiny", "Items", "Heroes", "Gems", "Well"};
 

@@ -58,8 +58,8 @@ Routine TextSelfFloating::TakeInfo_HideThenShow(std::string Number) {
 }
 
 void TextSelfFloating::Show(std::string_view text, Color color) {
-    // The newest number is drawn in front.
-    Owner().SetSiblingIndex(std::numeric_limits<int>::max());
+    // The newest number is drawn in front, unless it is to stand back.
+    Owner().SetSiblingIndex(isBehind ? 0 : std::numeric_limits<int>::max());
     Owner().SetScale(1);
     label_->SetText(text);
     label_->color = color.WithAlpha(1);
@@ -83,7 +83,7 @@ void TextSelfFloating::Animate() {
     age += Time::deltaTime;
     if (isRising) Owner().SetLocalPosition(Lerp(start, top, Progress(Ease::OutCubic, age, riseTime)));
 
-    const float sinceRest = age - riseTime - (isCrowded_ ? crowdedRest : WaitAfterMovingY);
+    const float sinceRest = age - riseTime - (isCrowded_ || isBehind ? crowdedRest : WaitAfterMovingY);
     if (sinceRest < 0) return;
     group_->alpha = 1 - Progress(Ease::OutQuad, sinceRest, FadingDuration);
     Owner().SetScale(Lerp(1.0f, MaxScaleAfterMovement, Progress(Ease::OutQuad, sinceRest, ScaleDuration)));

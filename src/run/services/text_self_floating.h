@@ -35,6 +35,8 @@ public:
     Color OriginalColor;
     // Whether this showing is part of the manager's live count.
     bool isCounted = false;
+    // Drawn behind the others and faded soon after its rise, as a small hit among large ones is.
+    bool isBehind = false;
 
     void Fields(auto& field) {
         field("WaitSecBeforeDestroy", WaitSecBeforeDestroy);
