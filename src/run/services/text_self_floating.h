@@ -29,7 +29,7 @@ public:
     float RandomFrom = 1;  // range of the random factors on the rise and on its time
     float RandomTo = 1;
     float crowdedSize = 0;  // of the label, among many others
-    float crowdedRest = 0;  // in place of WaitAfterMovingY there: a number fades soon after it has risen
+    float crowdedRest = 0;  // in place of WaitAfterMovingY there, and for a small hit: it fades soon after its rise
 
     // The label's own colour at first.
     Color OriginalColor;
