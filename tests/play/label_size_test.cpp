@@ -32,11 +32,6 @@ constexpr std::string_view kDecorations[] = {
     "/Version",  // the build's number in the settings, for a bug report
 };
 
-// These wait for the tree's new scale, which gives its nodes' texts room to grow.
-constexpr std::string_view kAwaitingTheTreesScale[] = {
-    "TreeScreen/Viewport/TreeView/",
-};
-
 bool IsAmong(std::string_view path, std::span<const std::string_view> parts) {
     return std::ranges::any_of(parts, [path](std::string_view part) { return path.find(part) != path.npos; });
 }
@@ -57,10 +52,13 @@ protected:
         if (isLate) LateGame::Advance(*game);
         ReadView("menu");
         for (const std::string tab : kTabs) {
+            // A late game has opened every system, so a tab it cannot press is a name gone wrong.
+            EXPECT_TRUE(!isLate || CanPress("ClickedOnButton", {tab})) << tab;
             if (!CanPress("ClickedOnButton", {tab})) continue;
             Press("ClickedOnButton", {tab});
             ReadView(tab);
         }
+        EXPECT_TRUE(!isLate || CanPress("ClickedOnAutomator"));
         if (CanPress("ClickedOnAutomator")) {
             Press("ClickedOnAutomator");
             ReadView("Automator");
@@ -80,7 +78,7 @@ protected:
     void ReadView(std::string_view view) {
         const float least = kLeastPixelSize * Screen::Viewport().Size().y / 1080;
         for (const auto& label : game->Labels()) {
-            if (IsAmong(label.path, kDecorations) || IsAmong(label.path, kAwaitingTheTreesScale)) continue;
+            if (IsAmong(label.path, kDecorations)) continue;
             if (label.pixelSize < least && smallest_.emplace(label.path, label.pixelSize).second) {
                 ADD_FAILURE() << fmt::format("{} in the view {}: {:.1f} px, less than {:.1f}: {}", label.path, view,
                                              label.pixelSize, least, label.text);
