@@ -190,8 +190,8 @@ private:
         std::int64_t first_ = 0;  // the number of the particle at `start_`
         std::size_t start_ = 0;   // in the store, of the first that is kept
         std::size_t end_ = 0;
-        std::array<Particle, kInPlace> inPlace_{};
         std::vector<Particle> beyond_;  // in place of `inPlace_` when it is not empty, and then as long as `end_`
+        std::array<Particle, kInPlace> inPlace_{};  // after what tells where the particles are, which is read first
     };
     struct Emitter;
     struct Motion;
@@ -230,7 +230,7 @@ private:
     // What the particles met in the walks so far took at birth, by source: each is worked out once in its life, not
     // in every frame. Dropped at a restart. Those of the stream and of `burst`, which most systems have alone, are
     // kept in the system itself.
-    mutable Births streamBirths_;
-    mutable Births burstBirths_;
     mutable std::vector<Births> burstsBirths_;  // of each of `bursts`
+    mutable Births burstBirths_;
+    mutable Births streamBirths_;
 };
