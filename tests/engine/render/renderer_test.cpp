@@ -143,7 +143,7 @@ TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
     EXPECT_EQ(ColorsAt({{500, 300}, {500, -300}}), "000 00f");
 
     const Video video(Video::Output::Offscreen);
-    Renderer live(video.Device());
+    Renderer live(video);
     Renderer::Counts counts = live.Draw(scene);
     EXPECT_EQ(counts.drawCalls, 1);
     for (int frame = 0; frame < 3000 && counts.drawCalls == 1; ++frame) {
@@ -242,7 +242,7 @@ TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
     Object& flag = Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
     const int& walks = flag.Add<WalkCounter>().walks;
     const Video video(Video::Output::Offscreen);
-    Renderer live(video.Device());
+    Renderer live(video);
     const auto walksOfAFrame = [&](auto draw) {
         const int before = walks;
         draw();
