@@ -66,6 +66,15 @@ TEST_F(RendererTest, KnowsASpritesMeasuresAndRefusesUnknownOnes) {
     EXPECT_THROW(Make(R"({"SpriteRenderer": {"sprite": "flag#pole"}})"), DataError);
 }
 
+// As after the graphics card has lost what it held: every picture is loaded again, into textures of its own.
+TEST_F(RendererTest, DrawsTheSameFrameAfterItsTexturesAreLost) {
+    Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
+    const Bitmap before = renderer.Capture(scene);
+    renderer.ReloadTextures();
+    EXPECT_TRUE(renderer.Capture(scene).pixels == before.pixels);
+    EXPECT_EQ(ColorsAt({{-50, 75}, {50, 75}}), "f00 00f");
+}
+
 TEST_F(RendererTest, DrawsAGroupAloneInItsPlace) {
     auto& view = Make(R"({"SpriteRenderer": {"sprite": "flag"}})").Require<SpriteRenderer>();
     const auto colors = [this] { return ColorsAt({{-50, 75}, {50, 75}, {50, 25}}); };
