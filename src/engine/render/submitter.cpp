@@ -91,7 +91,7 @@ std::array<GLfloat, 16> ProjectionOf(const Submitter::Target& target) {
 }  // namespace
 
 // A buffer that takes what a frame draws. Where the driver can, it stays mapped for good and the data is copied
-// straight into it, into each of its parts in turn, once the card has drawn what the frame before last left there: a
+// straight into it, into each of its parts in turn, once the card has drawn what was left there three frames before: a
 // store that is made anew for each frame, as the fallback does, is new memory that costs a page fault for every 4 kB of
 // it.
 class Submitter::Stream {
