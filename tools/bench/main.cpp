@@ -41,7 +41,7 @@ struct BusyGame : HeadlessGame {
 };
 
 struct Frames {
-    Samples milliseconds, floorMilliseconds, quads, drawCalls;
+    Samples milliseconds, floorMilliseconds, glFloorMilliseconds, quads, drawCalls;
     Samples monsters, towers, floaters;
 
     void Count(Renderer::Counts drawn) {
@@ -58,15 +58,15 @@ Frames MeasureFrames(const Options& options) {
     setenv("GALLIUM_NOOP", "1", true);
     const Video video(Video::Output::Offscreen);
     SDL_SetWindowSize(&video.NativeWindow(), kWidth, kHeight);
-    Renderer renderer(video.Device());
-    BareLoop bareLoop(video.Device(), {kWidth, kHeight});
+    Renderer renderer(video);
+    BareLoop bareLoop(video, {kWidth, kHeight});
     BusyGame game(options);
 
     Renderer::Counts drawn;
     const auto playFrame = [&] {
         game.RunFrames(1);
         drawn = renderer.Draw(game.GetScene());
-        SDL_RenderPresent(&video.Device());
+        video.Present();
     };
     for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) playFrame();
 
@@ -78,6 +78,9 @@ Frames MeasureFrames(const Options& options) {
         }
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             frames.floorMilliseconds.Time([&] { bareLoop.RunFrame(); });
+        }
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            frames.glFloorMilliseconds.Time([&] { bareLoop.RunOwnFrame(); });
         }
     }
     return frames;
@@ -109,13 +112,14 @@ void Report(const Options& options) {
 
     Log::Info(fmt::format("on the field: {} monsters, {} towers, {} floaters", frames.monsters.Median(),
                           frames.towers.Median(), frames.floaters.Median()));
-    fmt::print(R"({{"frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "floor_ms": {:.3f}, "quads": {}, )"
+    fmt::print(R"({{"frame_ms_median": {:.3f}, "frame_ms_p99": {:.3f}, "floor_ms": {:.3f}, "gl_floor_ms": {:.3f}, )"
+               R"("quads": {}, )"
                R"("draw_calls": {}, "headless_speed": {:.1f}, "save_ms": {:.2f}, "startup_ms": {:.0f}, )"
                R"("rss_mb": {:.1f}}})"
                "\n",
                frames.milliseconds.Median(), frames.milliseconds.Percentile(99), frames.floorMilliseconds.Median(),
-               frames.quads.Median(), frames.drawCalls.Percentile(100), headless.speed, headless.saveMilliseconds,
-               launch.startupMilliseconds, launch.peakMegabytes);
+               frames.glFloorMilliseconds.Median(), frames.quads.Median(), frames.drawCalls.Percentile(100),
+               headless.speed, headless.saveMilliseconds, launch.startupMilliseconds, launch.peakMegabytes);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
     DrawList list{atlas, sprites};
 };
