@@ -188,7 +188,7 @@ std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float l
         test(*solid, solid->IsWall() ? DistanceToWall(origin, direction, *solid)
                                      : CircleOf(*solid).RayDistance(origin, direction));
     }
-    world->grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+    const auto visitRow = [&](std::span<const std::uint32_t> row, float share) {
         for (const std::uint32_t index : row) {
             const Circle& circle = world->circles[index];
             if (circle.collider && layers.Has(circle.collider->layer)) {
@@ -196,7 +196,9 @@ std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float l
             }
         }
         return !first || !(nearest < share * length);
-    });
+    };
+    // By reference: a copy of all that the visit refers to would be put on the heap for every ray.
+    world->grid.AlongInOrder(origin, origin + direction * length, std::cref(visitRow));
     if (!first) return std::nullopt;
     return RayHit{first, origin + direction * nearest, nearest};
 }
