@@ -156,11 +156,21 @@ void RigidBody::OnDisable() {
     std::erase(world->bodies, this);
 }
 
+// The grid gives its circles in the order of the solids, as the scan does, while none came or went since filing.
 void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& hits) {
     hits.clear();
-    for (Collider* collider : world->solids) {
-        if (!layers.Has(collider->layer) || collider->IsWall()) continue;
-        if (CircleOf(*collider).Touches(center, radius)) hits.push_back(collider);
+    if (!world->isFiled || world->isPatched) {
+        for (Collider* collider : world->solids) {
+            if (!layers.Has(collider->layer) || collider->IsWall()) continue;
+            if (CircleOf(*collider).Touches(center, radius)) hits.push_back(collider);
+        }
+        return;
+    }
+    if (!IsFiledAsTheyStand()) RefileMoved();
+    world->grid.Near(center, radius, world->near);
+    for (const std::uint32_t index : world->near) {
+        const Circle& circle = world->circles[index];
+        if (layers.Has(circle.collider->layer) && circle.Touches(center, radius)) hits.push_back(circle.collider);
     }
 }
 
