@@ -143,7 +143,7 @@ void ReadData(DataValue data, FloatRange& range) {
 
 void ParticleSystem::Play() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
-        system.drawsNothing_ = false;  // its fields may have changed
+        system.SetDrawsNothing(false);  // its fields may have changed
         if (!system.IsEmitting()) system.Restart();
     });
 }
@@ -151,14 +151,14 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
         system.stoppedAt_ = std::min(system.stoppedAt_, Time::now);
-        system.drawsNothing_ = false;
+        system.SetDrawsNothing(false);
     });
 }
 
 void ParticleSystem::Clear() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
         system.startedAt_ = kNever;
-        system.drawsNothing_ = false;
+        system.SetDrawsNothing(false);
     });
 }
 
@@ -168,14 +168,14 @@ bool ParticleSystem::IsEmitting() const {
 
 void ParticleSystem::OnEnable() {
     startedAt_ = kNever;
-    drawsNothing_ = false;
+    SetDrawsNothing(false);
     if (playOnEnable) Restart();
 }
 
 void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
-    drawsNothing_ = false;
+    SetDrawsNothing(false);
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
     lastBirth_ = LastBirth();
     particles_.clear();
@@ -301,13 +301,14 @@ void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
     int drawn = 0;
-    drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
+    const bool isAlive = ForEachParticle([&](const Particle& particle, float age) {
         if (!brush) StartBrush(brush, list);
         if (brush->tint == Pixel{}) return;
         ++drawn;
         if (!poses_) return DrawParticle(*brush, particle, age, brush->emitter);
         DrawParticle(*brush, particle, age, EmitterAt(poses_->At(Time::now - age, brush->emitter.toWorld)));
     });
+    SetDrawsNothing(!isAlive);
     list.census.particleSystems += drawn > 0;
     list.census.particles += drawn;
 }
