@@ -65,7 +65,7 @@ void Object::Detach() {
     if (parent_) {
         std::vector<Object*>& siblings = parent_->children_;
         siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
-        if (std::exchange(isShown_, false)) {
+        if (shownSlot_ >= 0) {
             parent_->EraseShown(*this);
             parent_->RefreshShown();
         }
@@ -158,7 +158,7 @@ void Object::SetSiblingIndex(int index) {
     } else {
         parent_->RenumberChildren();
     }
-    if (!isShown_) return;
+    if (shownSlot_ < 0) return;
     parent_->EraseShown(*this);
     parent_->InsertShown(*this);
 }

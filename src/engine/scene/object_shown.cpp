@@ -35,13 +35,13 @@ void Object::RefreshShown() {
     }
     for (Object* at = this; at->parent_; at = at->parent_) {
         const bool oughtToBeShown = at->OughtToBeShown();
-        if (std::exchange(at->isShown_, oughtToBeShown) == oughtToBeShown) return;
+        if ((at->shownSlot_ >= 0) == oughtToBeShown) return;
         oughtToBeShown ? at->parent_->InsertShown(*at) : at->parent_->EraseShown(*at);
     }
 }
 
 bool Object::OughtToBeShown() const {
-    return isActiveSelf_ && !isDestroyed_ && (!shown_.empty() || HasOwnShow());
+    return isActiveSelf_ && !isDestroyed_ && (shown_.size() > shownGaps_ || HasOwnShow());
 }
 
 // A tint, a fade or a clip with nothing below it to draw changes nothing; a canvas, even an empty one, moves the places
@@ -55,16 +55,45 @@ bool Object::HasOwnShow() const {
     return false;
 }
 
-// Most come last: newly adopted, or brought to the front.
 void Object::InsertShown(Object& child) {
-    if (shown_.empty() || shown_.back()->siblingKey_ < child.siblingKey_) return shown_.push_back(&child);
-    const auto place =
-        std::ranges::upper_bound(shown_, child.siblingKey_, {}, [](const Object* shown) { return shown->siblingKey_; });
-    shown_.insert(place, &child);
+    const bool staysInOrder = shownInOrder_ == shown_.size() &&
+                              (shown_.empty() || (shown_.back() && shown_.back()->siblingKey_ < child.siblingKey_));
+    child.shownSlot_ = static_cast<int>(shown_.size());
+    shown_.push_back(&child);
+    if (staysInOrder) ++shownInOrder_;
 }
 
 void Object::EraseShown(Object& child) {
-    shown_.erase(std::ranges::find(shown_, &child));
+    // A list that no painter tidies, as in a game without a window, is kept from filling up with gaps.
+    constexpr std::uint32_t kFewGaps = 32;
+    shown_[std::exchange(child.shownSlot_, -1)] = nullptr;
+    if (++shownGaps_ > kFewGaps && shownGaps_ > shown_.size() / 2) CloseShownGaps();
+}
+
+// Those that joined since the last walk are put in their places among the rest in one pass.
+void Object::TidyShown() const {
+    if (shownGaps_ > 0) CloseShownGaps();
+    if (shownInOrder_ == shown_.size()) return;
+    const auto key = [](const Object* shown) { return shown->siblingKey_; };
+    const auto joined = shown_.begin() + shownInOrder_;
+    std::ranges::sort(joined, shown_.end(), {}, key);
+    std::ranges::inplace_merge(shown_, joined, {}, key);
+    shownInOrder_ = static_cast<std::uint32_t>(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i) shown_[i]->shownSlot_ = static_cast<int>(i);
+}
+
+void Object::CloseShownGaps() const {
+    std::size_t kept = 0;
+    std::uint32_t inOrder = 0;
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (!shown_[i]) continue;
+        inOrder += i < shownInOrder_;
+        shown_[i]->shownSlot_ = static_cast<int>(kept);
+        shown_[kept++] = shown_[i];
+    }
+    shown_.resize(kept);
+    shownGaps_ = 0;
+    shownInOrder_ = inOrder;
 }
 
 void Object::RenumberChildren() {

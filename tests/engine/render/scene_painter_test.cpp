@@ -122,6 +122,20 @@ TEST_F(ScenePainterTest, KeepsTheShownChildrenThroughEveryChangeOfTheHierarchy) 
     }
 }
 
+// Without a painter to tidy it, a pool's list of shown children keeps no more gaps than it must.
+TEST_F(ScenePainterTest, KeepsTheShownChildrenOfAPoolThatIsNeverDrawn) {
+    RandomGenerator random(3);
+    Object& pool = Object::Create("Pool");
+    std::vector<Object*> copies;
+    for (int i = 0; i < 100; ++i) copies.push_back(&Object::Create("Copy", &pool));
+    for (Object* copy : copies) copy->Add<Ember>();
+    for (int step = 0; step < 5000; ++step) {
+        Object& copy = *copies[random.Range(0, 100)];
+        copy.SetActive(!copy.IsActiveSelf());
+    }
+    EXPECT_EQ(pool.ShownChildren(), LongWayShown(pool));
+}
+
 // Effects that burn out while they are drawn leave the walk once it is over, and come back when they are played again.
 TEST_F(ScenePainterTest, LeavesWhatDrawsNothingOutOfTheWalk) {
     Screen::SetSize(480, 270);
