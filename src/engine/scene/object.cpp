@@ -152,7 +152,8 @@ void Object::SetSiblingIndex(int index) {
     if (from == to) return;
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
-    // The newest floating number comes to the end, in every one of them.
+    // A move to the end, which every floating number makes when it is shown, takes a key past the last one; any other
+    // numbers the siblings again.
     if (to + 1 == siblings.end()) {
         siblingKey_ = siblings.end()[-2]->siblingKey_ + 1;
     } else {
