@@ -23,9 +23,6 @@ public:
 
     // May be called any number of times in a frame, or never, so it must change nothing but its own caches.
     virtual void Draw(DrawList& list) = 0;
-    // Known to add nothing when drawn, until something about it changes: the painter passes it by.
-    bool DrawsNothing() const { return drawsNothing_; }
-
     void Fields(auto& field) {
         field("color", color);
         field("layer", layer);
@@ -33,7 +30,7 @@ public:
     }
 
 protected:
-    // Set by a drawable that found in Draw that it will add nothing until it is changed, and cleared by every change
-    // that could make it draw again. Thousands of spent effects wait in the scene for their return to a pool.
-    bool drawsNothing_ = false;
+    // SetDrawsNothing(true) is called by a drawable that found in Draw that it will add nothing until it is changed,
+    // and SetDrawsNothing(false) by every change that could make it draw again. Thousands of spent effects wait in the
+    // scene for their return to a pool.
 };

@@ -142,7 +142,7 @@ void ParticleSystem::ForEachBirths(auto change) const {
 
 void ParticleSystem::Play() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
-        system.drawsNothing_ = false;  // its fields may have changed
+        system.SetDrawsNothing(false);  // its fields may have changed
         if (!system.IsEmitting()) system.Restart();
     });
 }
@@ -150,14 +150,14 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
         system.stoppedAt_ = std::min(system.stoppedAt_, Time::now);
-        system.drawsNothing_ = false;
+        system.SetDrawsNothing(false);
     });
 }
 
 void ParticleSystem::Clear() {
     ForEachSystem(Owner(), [](ParticleSystem& system) {
         system.startedAt_ = kNever;
-        system.drawsNothing_ = false;
+        system.SetDrawsNothing(false);
     });
 }
 
@@ -167,14 +167,14 @@ bool ParticleSystem::IsEmitting() const {
 
 void ParticleSystem::OnEnable() {
     startedAt_ = kNever;
-    drawsNothing_ = false;
+    SetDrawsNothing(false);
     if (playOnEnable) Restart();
 }
 
 void ParticleSystem::Restart() {
     startedAt_ = Time::now + delay - (loop && prewarm ? LongestLife() : 0);
     stoppedAt_ = kNever;
-    drawsNothing_ = false;
+    SetDrawsNothing(false);
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
     lastBirth_ = LastBirth();
     ForEachBirths([](Births& births) { births.StartAt(0); });
@@ -310,7 +310,7 @@ void ParticleSystem::Draw(DrawList& list) {
     __builtin_prefetch(&Owner());
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
     int drawn = 0;
-    drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) __attribute__((always_inline)) {
+    const bool isAlive = ForEachParticle([&](const Particle& particle, float age) __attribute__((always_inline)) {
         if (!brush) StartBrush(brush, list);
         if (brush->tint == Pixel{}) return;
         ++drawn;
@@ -318,6 +318,7 @@ void ParticleSystem::Draw(DrawList& list) {
         const Affine pose = poses_->At(Time::now - age, brush->emitter.toWorld, brush->pose);
         DrawParticle(*brush, particle, age, EmitterAt(pose));
     });
+    SetDrawsNothing(!isAlive);
     list.census.particleSystems += drawn > 0;
     list.census.particles += drawn;
 }

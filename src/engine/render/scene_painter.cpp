@@ -28,9 +28,8 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
     if (index + kObjectAhead < siblings.size()) Prefetch(siblings[index + kObjectAhead], sizeof(Object));
     if (index + kContentsAhead >= siblings.size()) return;
     const Object& next = *siblings[index + kContentsAhead];
-    if (!next.IsActiveSelf()) return;
     if (const Component* painted = next.FirstPainted()) Prefetch(painted, kUsualComponentSize);
-    Prefetch(next.Children().data(), 1);
+    Prefetch(next.ShownChildren().data(), 1);
 }
 
 }  // namespace
@@ -60,10 +59,11 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
         if (!rect.Overlaps(view_)) return;  // a parked window, however much it holds, costs nothing
         inherited.clip = {glm::max(inherited.clip.min, rect.min), glm::min(inherited.clip.max, rect.max)};
     }
-    const std::vector<Object*>& children = object.Children();
+    // Only those children that have something to draw, or lead to it.
+    const std::vector<Object*>& children = object.ShownChildren();
     for (std::size_t i = 0; i < children.size(); ++i) {
         PrefetchAfter(children, i);
-        if (children[i]->IsActiveSelf()) Visit(*children[i], inherited);
+        Visit(*children[i], inherited);
     }
 }
 
@@ -88,7 +88,13 @@ void ScenePainter::DrawOwn(const Object& object, const Inherited& inherited) {
     }
 }
 
+void ScenePainter::Paint(const Object& root) {
+    const Object::ShownHold hold;
+    Visit(root, {kWhite, view_});
+}
+
 void ScenePainter::Redraw() {
+    const Object::ShownHold hold;
     for (const Retry& retry : std::exchange(retries_, {})) {
         list_.StartApart();
         list_.SetInherited(retry.tint, retry.clip);

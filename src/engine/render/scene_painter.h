@@ -7,12 +7,14 @@
 #include "engine/render/drawable.h"
 
 // Has the scene's visible drawables add themselves to a list, each at its depth and with the tint and the clipping that
-// it inherits. They are met in hierarchy order, so that every object is fetched from memory once; the list sorts.
+// it inherits. They are met in hierarchy order, so that every object is fetched from memory once; the list sorts. The
+// walk follows only the shown children (Object::ShownChildren): what draws nothing is never met.
 class ScenePainter {
 public:
     ScenePainter(DrawList& list, const Rect& view) : list_(list), view_(view) {}
 
-    void Paint(const Object& root) { Visit(root, {kWhite, view_}); }
+    // Objects that find in drawing that they draw nothing leave the walk once it has ended.
+    void Paint(const Object& root);
     // Draws again, in their places, the drawables that met pictures which were not loaded yet.
     void Redraw();
 

@@ -8,6 +8,11 @@
 void Component::SetEnabled(bool isEnabled) {
     isEnabled_ = isEnabled;
     RefreshActivity();
+    if (paintRole_ != PaintRole::None) owner_->RefreshShown();
+}
+
+void Component::SetDrawsNothing(bool drawsNothing) {
+    if (std::exchange(drawsNothing_, drawsNothing) != drawsNothing) owner_->RefreshShown();
 }
 
 void Component::RefreshActivity() {

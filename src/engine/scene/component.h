@@ -52,6 +52,8 @@ public:
     PaintRole PaintingRole() const { return paintRole_; }
     // The next of the owner's components that play a part in drawing (Object::FirstPainted).
     Component* NextPainted() const { return nextPainted_; }
+    // Known to add nothing when drawn, until something about it changes: the painter passes it by (Drawable).
+    bool DrawsNothing() const { return drawsNothing_; }
 
     bool IsEnabled() const { return isEnabled_; }
     void SetEnabled(bool isEnabled);
@@ -107,6 +109,8 @@ public:
 protected:
     // For the bases of the components that draw or change how their subtree is drawn.
     explicit Component(PaintRole role) : paintRole_(role) {}
+    // An object whose drawables all draw nothing, and which leads to nothing that does, leaves the painter's way.
+    void SetDrawsNothing(bool drawsNothing);
 
 private:
     friend class Object;
@@ -126,5 +130,6 @@ private:
     bool isAwake_ = false;
     bool isStarted_ = false;
     PaintRole paintRole_ = PaintRole::None;
+    bool drawsNothing_ = false;
     Component* nextPainted_ = nullptr;
 };

@@ -65,6 +65,10 @@ void Object::Detach() {
     if (parent_) {
         std::vector<Object*>& siblings = parent_->children_;
         siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+        if (shownSlot_ >= 0) {
+            parent_->EraseShown(*this);
+            parent_->RefreshShown();
+        }
     }
     parent_ = nullptr;
 }
@@ -74,7 +78,9 @@ std::string Object::Path() const {
 }
 
 void Object::SetActive(bool isActive) {
-    if (std::exchange(isActiveSelf_, isActive) != isActive) RefreshActivity();
+    if (std::exchange(isActiveSelf_, isActive) == isActive) return;
+    RefreshActivity();
+    RefreshShown();
 }
 
 // The whole subtree changes state before the first callback, which may change it again.
@@ -125,10 +131,12 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     const Vec2 position = Position();
     Detach();
     parent_ = parent;
+    siblingKey_ = parent->children_.empty() ? 0 : parent->children_.back()->siblingKey_ + 1;
     parent->children_.push_back(this);
     MarkPlaceStale();
     if (keepWorldPosition) SetPosition(position);
     RefreshActivity();
+    RefreshShown();
 }
 
 int Object::SiblingIndex() const {
@@ -141,8 +149,19 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = parent_->children_;
     const auto from = std::ranges::find(siblings, this);
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from == to) return;
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
+    // A move to the end, which every floating number makes when it is shown, takes a key past the last one; any other
+    // numbers the siblings again.
+    if (to + 1 == siblings.end()) {
+        siblingKey_ = siblings.end()[-2]->siblingKey_ + 1;
+    } else {
+        parent_->RenumberChildren();
+    }
+    if (shownSlot_ < 0) return;
+    parent_->EraseShown(*this);
+    parent_->InsertShown(*this);
 }
 
 void Object::Walk(const std::function<void(Object&)>& visit) {
@@ -160,6 +179,7 @@ Component& Object::Attach(std::unique_ptr<Component> component, std::uint32_t ho
         *last = &attached;
     }
     attached.RefreshActivity();
+    if (attached.PaintingRole() != PaintRole::None) RefreshShown();
     return attached;
 }
 

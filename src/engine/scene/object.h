@@ -49,6 +49,23 @@ public:
     // This object and its descendants, inactive ones too, parents first.
     void Walk(const std::function<void(Object&)>& visit);
 
+    // --- Showing. The active children that have something to draw, or lead to something that does, in sibling order:
+    // all of the hierarchy that the painter walks. Objects back in a pool and effects that have burnt out wait outside
+    // it, and so do objects that only hold behaviour or sound.
+    const std::vector<Object*>& ShownChildren() const {
+        if (shownGaps_ > 0 || shownInOrder_ < shown_.size()) TidyShown();
+        return shown_;
+    }
+    // Held while the painter walks: what drawing changes about being shown waits until the walk has ended, so that no
+    // list changes while it is walked.
+    class ShownHold {
+    public:
+        ShownHold();
+        ~ShownHold();
+        ShownHold(const ShownHold&) = delete;
+        ShownHold& operator=(const ShownHold&) = delete;
+    };
+
     // --- Place. Angles are degrees; plain Position is in the world.
     Vec2 Position() const { return ToWorld().origin; }
     void SetPosition(Vec2 position);
@@ -151,6 +168,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Scene;
 
     Object(std::string name, int id);
@@ -162,6 +180,19 @@ private:
     void ExpireWithDescendants();
     void Detach();
 
+    // Puts the object in its parent's shown children or takes it out, as it ought to be, and so on upwards.
+    void RefreshShown();
+    bool OughtToBeShown() const;
+    bool HasOwnShow() const;
+    // A child that leaves the shown ones leaves a gap, and one that joins them is put at the end, so that pooling
+    // searches nothing; the painter tidies the list that it is about to walk.
+    void InsertShown(Object& child);
+    void EraseShown(Object& child);
+    void TidyShown() const;
+    void CloseShownGaps() const;
+    // Gives the children keys that compare as their places: after a move to anywhere but the end.
+    void RenumberChildren();
+
     Vec2 AnchorPoint() const;
     void MarkPlaceStale();
     void RefreshPlace() const;
@@ -170,11 +201,17 @@ private:
     int id_;
     // What the painter reads of every object lies together.
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;  // owned
+    std::vector<Object*> children_;       // owned
+    mutable std::vector<Object*> shown_;  // those of them that the painter walks, and gaps
+    mutable std::uint32_t shownGaps_ = 0;
+    mutable std::uint32_t shownInOrder_ = 0;  // the first so many, gaps aside, are in sibling order
     Component* firstPainted_ = nullptr;
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isDestroyed_ = false;
+    int shownSlot_ = -1;            // among the parent's shown children, or -1
+    bool isShownPending_ = false;   // waiting for the painter's walk to end
+    std::uint64_t siblingKey_ = 0;  // greater than those of the siblings before it
     std::vector<std::unique_ptr<Component>> components_;
 
     Vec2 anchoredPosition_{0, 0};
