@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/modal.h"
 #include "run/run_manager.h"
+#include "shell/finish_manager.h"
 #include "shell/settings_manager.h"
 #include "shell/stats_view_manager.h"
 #include "shell/tutorial_manager.h"
@@ -163,6 +164,14 @@ TEST_F(DialogsTest, ARunThatStartsClosesEveryDialogAndItsEndFindsNoneOpen) {
         ExpectNoneOpen();
         Press("ClickedOnGoToMainMenu");
     }
+}
+
+TEST_F(DialogsTest, TheEndingClosesTheSettingsOpenedOverTheRunThatFinishedTheGame) {
+    Press("ClickedOnStartRun");
+    Press("ShowHideSettings", {"0"});
+    FinishManager::instance->PlayEnding_Function();
+    Wait(0.6);
+    ExpectNoneOpen();
 }
 
 TEST_F(MobileDialogsTest, ATapBesideADialogClosesItAndAPhoneHasNoEscape) {
