@@ -38,9 +38,7 @@ int Launch() {
         Play(window);
         return EXIT_SUCCESS;
     } catch (const UnusableSave& refusal) {
-        return Explain(std::string(refusal.what()) + ".",
-                       "The file has not been changed. To start afresh, move or delete it and launch Tolvrik again.",
-                       window);
+        return Explain(std::string(refusal.what()) + ".", refusal.advice, window);
     }
 }
 

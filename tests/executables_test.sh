@@ -76,11 +76,13 @@ old_graphics_driver_is_refused() {
 }
 
 drive_answers_and_saves() {
-    printf '%s\n' 'give Gold 77' 'dance' 'formula 3 2 * x' 'readable 12345 0' |
+    printf '%s\n' 'give Gold 77' 'dance' 'key Escape' 'key Hyper' 'formula 3 2 * x' 'readable 12345 0' |
         "$build/tolvrik-drive" --home home >answers
     diff - answers <<'END'
 {"ok":true}
 {"ok":false,"error":"Unknown command: dance"}
+{"ok":true}
+{"ok":false,"error":"Unknown name: Hyper"}
 {"ok":true,"value":6.0}
 {"ok":true,"text":"12.3K"}
 END

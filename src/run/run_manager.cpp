@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "progression/archer/character_ui_manager.h"
 #include "progression/automator/automator_function_manager.h"
 #include "progression/gems/gems_manager.h"
@@ -177,6 +178,7 @@ void RunManager::StartSystems() {
     TheCharacter->StartRun();
     CurrentTimer = PlayerStats().Timer.Value();
     SettingsManager::instance->ForceHideSettings();
+    Modal::DismissAll();  // the help and the statistics as well: no dialog stays open over a run that starts
     DebuffManager::instance->StartRun();
     TowersManager::instance->StartRun();
     AutomatorBot::instance->StartRun();

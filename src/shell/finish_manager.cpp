@@ -5,6 +5,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "root/build_settings.h"
 #include "root/helpers/price_text.h"
 #include "root/manager_of_the_game.h"
@@ -94,7 +95,9 @@ Routine FinishManager::TypewriterReveal(std::string fullText) {
     MenuButtonGO->SetActive(true);
 }
 
+// A dialog left open over the run that finished the game would keep the ending's buttons out of reach.
 void FinishManager::FadeIn() {
+    Modal::DismissAll();
     FinishGamePanelGO->SetActive(true);
     FinishGameText->SetText("");
     FinishGameText->maxVisibleCharacters = 0;

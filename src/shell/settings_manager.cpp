@@ -7,6 +7,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/slider.h"
 #include "root/build_settings.h"
 #include "root/manager_of_the_game.h"
@@ -185,6 +186,7 @@ void SettingsManager::ShowHideLanguagesMenu() {
     isLanguagesMenuShown = !isLanguagesMenuShown;
     const Vec2 button = LanguagesMenuButtonTransform->LocalPosition();
     AnimateUIElement(isLanguagesMenuShown, *LanguagesMenu, button, languagesMenuPosition_);
+    LanguagesMenu->Require<Modal>().SetOpen(isLanguagesMenuShown);
 }
 
 void SettingsManager::ShowHideSettings(int WhichButtonCalledIt) {
@@ -200,6 +202,7 @@ void SettingsManager::ShowHideSettings() {
     const Vec2 origin = isInPlace ? ShowSettingsPosition : MainMenuSettingsButtonTransform->Position();
     const Tween pop = AnimateUIElement(isSettingsShown, *SettingsUI, origin, ShowSettingsPosition);
     if (!isSettingsShown) pop.OnComplete([panel = SettingsUI] { panel->SetPosition(kParkingPlace); });
+    SettingsUI->Require<Modal>().SetOpen(isSettingsShown);
     ShowQuitText();
 }
 

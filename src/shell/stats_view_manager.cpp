@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "shell/menu_panel.h"
 #include "shell/stats_summary.h"
 
@@ -25,6 +26,7 @@ void StatsViewManager::LateUpdate() {
 void StatsViewManager::ClickedOnShowHideStatsView() {
     isStatsViewShown = !isStatsViewShown;
     PopMenuPanel(isStatsViewShown, *StatsViewPanel, *ShowHideStatsViewButton, ShowPosition);
+    StatsViewPanel->Require<Modal>().SetOpen(isStatsViewShown);
     if (isStatsViewShown) UpdateStatsViewImmediate();
 }
 

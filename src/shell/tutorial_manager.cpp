@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "root/build_settings.h"
 #include "rules/localizer_manager.h"
 #include "run/run_manager.h"
@@ -54,6 +55,7 @@ void TutorialManager::ShowTopic(int topic, std::string_view name) {
 void TutorialManager::ForceShowHideTutorial(bool isShow) {
     isTutorialShown = isShow;
     PopMenuPanel(isShow, *TutorialPanel, *ShowHideTutorialButton, ShowPosition);
+    TutorialPanel->Require<Modal>().SetOpen(isShow);
 }
 
 void TutorialManager::DelayedShowTutorial() {

@@ -2,6 +2,7 @@
 #include "run/monsters/enemies_manager.h"
 #include "run/monsters/enemy_selfer.h"
 #include "run/run_manager.h"
+#include "shell/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -39,12 +40,18 @@ protected:
         game->Point(Distance(center, otherCenter) < 2 * kReach ? (center + otherCenter) / 2.0f : center);
     }
 
+    // A purchase that unlocks a system opens its help, which covers the shop until it is closed.
     void Shop() {
         Wait(1);
         do {
-            if (CanPress("ClickedOnShowHideTutorial")) Press("ClickedOnShowHideTutorial");
+            CloseTheHelp();
             if (CanPress("ClickedOnButton", {"Tree"}) && !CanPress("TreeNode")) Press("ClickedOnButton", {"Tree"});
         } while (Buy("AzrarSelfer") || Buy("TreeNode"));
+        CloseTheHelp();
+    }
+
+    void CloseTheHelp() {
+        if (TutorialManager::instance->isTutorialShown) Press("ClickedOnShowHideTutorial");
     }
 
     bool Buy(std::string_view handler) {

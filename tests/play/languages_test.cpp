@@ -97,6 +97,7 @@ private:
         Press("ShowHideLanguagesMenu");
         Press("ClickedOnLanguage", {std::string(EnumName(GetParam()))});
         Read();
+        ClickBeside();  // closes the list, which covers the panel's button
         Press("ShowHideSettings");
     }
 

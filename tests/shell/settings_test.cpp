@@ -59,6 +59,8 @@ TEST_F(SettingsTest, AnotherLanguageAsksForARestart) {
     Press("ClickedOnLanguage", {"English"});
     EXPECT_FALSE(Settings().LaunchGameTextGo->IsActive());
 
+    ClickBeside();  // the list
+    ClickBeside();  // and the panel
     Press("ClickedOnStartRun");
     Press("ShowHideSettings");
     EXPECT_FALSE(CanPress("ClickedOnLanguage"));

@@ -80,7 +80,9 @@ TEST_F(TabsTest, TheTutorialOpensAfterAnUnlockAndClosesWithTheNextTab) {
     Wait(0.4);
     EXPECT_EQ(Tutorial().TitleText->Text(), LocalizerManager::GetTranslatedValue("Tree_Title_Tutorial"));
     EXPECT_EQ(Tutorial().TutorialPanel->Scale().x, 1);
-    Press("ClickedOnButton", {"Tree"});
+    // The tabs lie behind the help, but an unlock opens its tab all the same.
+    Unlock("Skills");
+    EXPECT_TRUE(IsOpen(Skills));
     EXPECT_FALSE(Tutorial().TutorialPanel->IsActive());
 }
 

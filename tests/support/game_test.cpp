@@ -33,6 +33,11 @@ bool GameTest::CanPress(std::string_view handler, const std::vector<std::string>
     return HeadlessGame::FindControl(handler, arguments).has_value();
 }
 
+void GameTest::ClickBeside() {
+    game->Click(kWorldView.min + Vec2{4, 4});
+    Wait(kSettleSeconds);
+}
+
 bool GameTest::IsShown(std::string_view text) {
     return std::ranges::any_of(game->Labels(),
                                [text](const auto& label) { return label.text.find(text) != std::string::npos; });

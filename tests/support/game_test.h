@@ -23,6 +23,8 @@ protected:
     // Clicks the control that calls the handler and lets the screen settle; fails the test when there is none.
     void Press(std::string_view handler, const std::vector<std::string>& arguments = {});
     bool CanPress(std::string_view handler, const std::vector<std::string>& arguments = {}) const;
+    // Clicks a corner of the screen, which no dialog covers, and lets the screen settle.
+    void ClickBeside();
     // Whether some visible label contains this text.
     bool IsShown(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tween/tween.h"
 #include "root/helpers/number_text.h"
@@ -172,6 +173,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
     {"press", Press},
     {"drag", Drag},
     {"scroll", [](Call& call) { call.game.Scroll(static_cast<float>(call.arguments.FiniteNumber())); }},
+    {"key", [](Call& call) { call.game.PressKey(call.arguments.Member<Key>()); }},
     {"focus", Focus},
     {"status", Status},
     {"controls", Controls},
@@ -191,7 +193,7 @@ const std::map<std::string, void (*)(Call&)> kCommands = {
 
 // A player meets the screen only after a first frame has filled in its texts and laid it out. That one takes no time.
 void PrepareScreenFor(std::string_view command, HeadlessGame& game) {
-    constexpr std::string_view kOnScreen[] = {"click", "press", "drag", "controls", "labels", "shot"};
+    constexpr std::string_view kOnScreen[] = {"click", "press", "drag", "key", "controls", "labels", "shot"};
     if (Time::frameCount == 0 && std::ranges::count(kOnScreen, command) > 0) game.GetScene().RunFrame(0);
 }
 

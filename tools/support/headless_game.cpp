@@ -102,6 +102,11 @@ void HeadlessGame::Scroll(float notches) {
     RunFrames(1);
 }
 
+void HeadlessGame::PressKey(Key key) {
+    Input::PressKey(key);
+    RunFrames(1);
+}
+
 std::optional<ReachableControl> HeadlessGame::FindControl(std::string_view handler,
                                                           const std::vector<std::string>& arguments) {
     for (const ReachableControl& control : ReachableControls()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/input.h"
 #include "engine/ui/control.h"
 #include "root/game.h"
 #include "support/temporary_folder.h"
@@ -49,6 +50,8 @@ public:
     void Click(Vec2 position);
     void Drag(Vec2 from, Vec2 to);
     void Scroll(float notches);
+    // Presses the key and runs a frame.
+    void PressKey(Key key);
 
     // The first enabled control within reach that calls the handler, with those arguments if any are given.
     static std::optional<ReachableControl> FindControl(std::string_view handler,

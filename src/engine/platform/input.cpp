@@ -1,5 +1,6 @@
 #include "engine/platform/input.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,6 +17,8 @@ struct State {
     std::array<bool, 3> isDown{};
     std::vector<Input::Event> fed;
     std::vector<Input::Event> current;
+    std::vector<Key> fedKeys;
+    std::vector<Key> currentKeys;
 };
 
 SceneState<State> state;
@@ -52,6 +55,10 @@ const std::vector<Input::Event>& Input::Events() {
     return state->current;
 }
 
+bool Input::WasKeyPressed(Key key) {
+    return std::ranges::count(state->currentKeys, key) > 0;
+}
+
 void Input::SetTouch(bool isTouch) {
     state->isTouch = isTouch;
 }
@@ -76,7 +83,13 @@ void Input::Scroll(float notches) {
     state->fed.push_back({.kind = Kind::Scroll, .position = state->position, .scroll = notches});
 }
 
+void Input::PressKey(Key key) {
+    state->fedKeys.push_back(key);
+}
+
 void Input::BeginFrame() {
     state->current.swap(state->fed);
     state->fed.clear();
+    state->currentKeys.swap(state->fedKeys);
+    state->fedKeys.clear();
 }

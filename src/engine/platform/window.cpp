@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -48,6 +50,21 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
         case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
         default: return std::nullopt;
     }
+}
+
+struct KeyName {
+    SDL_Keycode code;
+    Key key;
+};
+constexpr std::array<KeyName, 5> kKeys{{{SDLK_ESCAPE, Key::Escape},
+                                        {SDLK_RETURN, Key::Return},
+                                        {SDLK_SPACE, Key::Space},
+                                        {SDLK_TAB, Key::Tab},
+                                        {SDLK_BACKSPACE, Key::Backspace}}};
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    const auto* known = std::ranges::find(kKeys, code, &KeyName::code);
+    return known != kKeys.end() ? std::optional(known->key) : std::nullopt;
 }
 
 void OpenInBrowser(const std::string& address) {
@@ -174,7 +191,7 @@ private:
             case SDL_MOUSEMOTION: return MovePointer(event.motion.which, event.motion.x, event.motion.y);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
-            case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym);
+            case SDL_KEYDOWN: return HandleKey(event.key);
             case SDL_MOUSEWHEEL: return Input::Scroll(event.wheel.preciseY);
         }
     }
@@ -187,8 +204,12 @@ private:
         }
     }
 
-    void HandleKey(SDL_Keycode key) const {
-        if (isClosedByKeys && (key == SDLK_RETURN || key == SDLK_ESCAPE)) Application::Quit();
+    // A key held down repeats, and each repeat would close one more dialog.
+    void HandleKey(const SDL_KeyboardEvent& event) const {
+        const SDL_Keycode code = event.keysym.sym;
+        if (isClosedByKeys && (code == SDLK_RETURN || code == SDLK_ESCAPE)) Application::Quit();
+        const std::optional<Key> key = KeyOf(code);
+        if (key && !event.repeat) Input::PressKey(*key);
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) const {

@@ -10,6 +10,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/pointer_targets.h"
+#include "engine/ui/modal.h"
 
 namespace {
 
@@ -72,6 +73,18 @@ bool Covers(const Object& object, Vec2 position) {
     const Vec2 share = local / object.Size() + object.Pivot();
     // A collapsed or empty rectangle gives infinities or not-a-number, which lie outside.
     return Rect{{0, 0}, {1, 1}}.Contains(share);
+}
+
+// Among the objects inside `root`, if one is given.
+Object* FrontmostAt(Vec2 position, const Object* root) {
+    if (!kWorldView.Contains(position)) return nullptr;
+    Object* front = nullptr;
+    for (const auto& [object, claims] : PointerTargets::All()) {
+        if (!Covers(*object, position) || (front && !IsDrawnInFrontOf(*object, *front))) continue;
+        if (root && !object->IsInside(*root)) continue;
+        if (GroupsAllow(*object, &CanvasGroup::blocksRaycasts) && !IsClippedAt(*object, position)) front = object;
+    }
+    return front;
 }
 
 // The objects that the pointer is in: the one it is over and its ancestors.
@@ -194,13 +207,14 @@ void Pointer::Dispatch() {
 }
 
 Object* Pointer::Raycast(Vec2 position) {
-    if (!kWorldView.Contains(position)) return nullptr;
-    Object* front = nullptr;
-    for (const auto& [object, claims] : PointerTargets::All()) {
-        if (!Covers(*object, position) || (front && !IsDrawnInFrontOf(*object, *front))) continue;
-        if (GroupsAllow(*object, &CanvasGroup::blocksRaycasts) && !IsClippedAt(*object, position)) front = object;
-    }
-    return front;
+    const Modal* dialog = Modal::Top();
+    if (!dialog) return FrontmostAt(position, nullptr);
+    Object* inside = FrontmostAt(position, &dialog->Owner());
+    return inside || !kWorldView.Contains(position) ? inside : &dialog->Owner();
+}
+
+Object* Pointer::RaycastWithin(const Object& root, Vec2 position) {
+    return FrontmostAt(position, &root);
 }
 
 bool Pointer::GroupsAllowInteraction(const Object& object) {

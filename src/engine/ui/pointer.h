@@ -13,8 +13,11 @@ namespace Pointer {
 // The frame's first step.
 void Dispatch();
 
-// The frontmost object that the pointer would see at a world position; null when there is none.
+// The frontmost object that the pointer would see at a world position; null when there is none. While a dialog is open
+// (Modal), that is something inside it, or the dialog itself.
 Object* Raycast(Vec2 position);
+// The frontmost of the objects inside `root`, itself included; null when there is none.
+Object* RaycastWithin(const Object& root, Vec2 position);
 
 // False below a CanvasGroup that is not interactable.
 bool GroupsAllowInteraction(const Object& object);

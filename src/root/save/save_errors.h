@@ -12,9 +12,12 @@ public:
 // A save file exists but the game cannot run on it. The file is left exactly as it is.
 class UnusableSave : public std::runtime_error {
 public:
-    UnusableSave(const std::string& file, const std::string& reason)
-        : std::runtime_error("The save file '" + file + "' cannot be used: " + reason), file(file), reason(reason) {}
+    // `latestProgress` names a whole record that a save could not put in the file's place, or is empty.
+    UnusableSave(const std::string& file, const std::string& reason, const std::string& latestProgress = "");
 
     std::string file;
     std::string reason;
+    std::string latestProgress;
+    // What the player can do about it, in words for the player.
+    std::string advice;
 };

@@ -138,17 +138,33 @@ void SaveLoadManager::Reload() {
 
 std::unique_ptr<playerData> SaveLoadManager::ReadRecord() {
     try {
-        const std::optional<std::string> file = ReadFile(SavePath());
-        if (!file) return nullptr;
-        auto record = ReadSaveText(Decrypt(Base64In(*file)));
-        CheckMigratable(*record);
-        return record;
+        return ReadRecordAt(SavePath());
     } catch (const DamagedSave& damage) {
-        throw UnusableSave(SavePath(), damage.what());
+        throw Unusable(damage);
     }
+}
+
+// Null when there is no file.
+std::unique_ptr<playerData> SaveLoadManager::ReadRecordAt(const std::string& path) {
+    const std::optional<std::string> file = ReadFile(path);
+    if (!file) return nullptr;
+    auto record = ReadSaveText(Decrypt(Base64In(*file)));
+    CheckMigratable(*record);
+    return record;
+}
+
+// A save whose last step failed on a full disk leaves the file torn and the whole text in the temporary file.
+UnusableSave SaveLoadManager::Unusable(const DamagedSave& damage) {
+    const std::string temporary = SavePath() + ".tmp";
+    try {
+        if (ReadRecordAt(temporary)) return UnusableSave(SavePath(), damage.what(), temporary);
+    } catch (const DamagedSave&) {
+        // Then it holds nothing to play on from.
+    }
+    return UnusableSave(SavePath(), damage.what());
 }
 
 void SaveLoadManager::Refuse(const DamagedSave& damage) {
     playerData::instance = std::make_unique<playerData>();
-    throw UnusableSave(SavePath(), damage.what());
+    throw Unusable(damage);
 }

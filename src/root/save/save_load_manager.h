@@ -59,6 +59,9 @@ private:
 
     // Null when there is no file.
     static std::unique_ptr<playerData> ReadRecord();
+    static std::unique_ptr<playerData> ReadRecordAt(const std::string& path);
+    // Names the copy that holds the player's latest progress, when there is one.
+    static UnusableSave Unusable(const DamagedSave& damage);
 
     // Gives the live record up, so that no later save can overwrite the file.
     [[noreturn]] static void Refuse(const DamagedSave& damage);

@@ -9,6 +9,8 @@
 
 #include "root/save/file_operations.h"
 #include "root/save/save_fixture.h"
+#include "root/save/save_text.h"
+#include "root/save/stream_form.h"
 
 namespace {
 
@@ -41,6 +43,24 @@ public:
 private:
     bool Fails() { return (errno = errorAt(calls++)) != 0; }
 };
+
+// Emptying and deleting files still works on a full disk, which fills up at the given call.
+struct FullDisk : FaultyFiles {
+    explicit FullDisk(int fullFrom) {
+        canRename = false;
+        errorAt = [=](int call) { return call >= fullFrom ? ENOSPC : 0; };
+    }
+    int Create(const std::string& file) override { return ++calls, FileOperations::Create(file); }
+    int Delete(const std::string& file) override { return ++calls, FileOperations::Delete(file); }
+};
+
+// The calls of a save that cannot rename, down to the last write of the file in place; five calls end it.
+int LastDirectWrite(const std::string& folder, std::string_view contents) {
+    FaultyFiles files;
+    files.canRename = false;
+    WriteFileRobustly(folder + "/counted/tvk.su", contents, folder, files);
+    return files.calls - 5;
+}
 
 class RobustWriteTest : public testing::Test {
 protected:
@@ -103,14 +123,7 @@ TEST_F(RobustWriteTest, ALastingFailureLeavesAWholeSave) {
 }
 
 TEST_F(RobustWriteTest, ASecondAttemptKeepsTheTemporaryFileThatStandsInForATornSave) {
-    const int lastDirectWrite = CallsOfASave(false) - 5;
-    struct FullDisk : FaultyFiles {
-        // Emptying and deleting files still works on a full disk.
-        int Create(const std::string& file) override { return ++calls, FileOperations::Create(file); }
-        int Delete(const std::string& file) override { return ++calls, FileOperations::Delete(file); }
-    } files;
-    files.canRename = false;
-    files.errorAt = [=](int call) { return call >= lastDirectWrite ? ENOSPC : 0; };
+    FullDisk files(LastDirectWrite(folder.Path(), kNew));
     EXPECT_FALSE(WriteOverOld(files));
     EXPECT_TRUE(FileBytes(path) != kOld && FileBytes(path) != kNew);
     EXPECT_EQ(FileBytes(path + ".tmp"), kNew);
@@ -147,4 +160,61 @@ TEST_F(RobustWriteTest, AFolderAtTheSavePathMakesWay) {
     folder.Write("tvk.su/inner", "");
     EXPECT_TRUE(WriteFileRobustly(path, kNew, cache, FileOperations::System()));
     EXPECT_EQ(FileBytes(path), kNew);
+}
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+// A save that a full disk cut short, over a whole one.
+class TornSaveTest : public SaveTest {
+protected:
+    TornSaveTest() {
+        manager.Save();
+        Player().MonstersLevel = 7;
+        const std::string latest = StreamForm::Wrap(SaveLoadManager::Encrypt(WriteSaveText(Player())));
+        FullDisk files(LastDirectWrite(home.Path(), latest));
+        EXPECT_FALSE(WriteFileRobustly(SaveLoadManager::SavePath(), latest, home.Path() + "/cache", files));
+    }
+
+    UnusableSave Refusal() {
+        try {
+            StartUp();
+        } catch (const UnusableSave& refusal) {
+            return refusal;
+        }
+        ADD_FAILURE() << "The torn save was taken";
+        return {"", ""};
+    }
+
+    Log::Capture log;
+    const std::string temporary = SaveLoadManager::SavePath() + ".tmp";
+};
+
+}  // namespace
+
+TEST_F(TornSaveTest, TheRefusalNamesTheTemporaryFileThatHoldsTheLatestProgress) {
+    const UnusableSave refusal = Refusal();
+    EXPECT_THAT(refusal.reason, HasSubstr("cut short"));
+    EXPECT_EQ(refusal.latestProgress, temporary);
+    EXPECT_THAT(refusal.advice, HasSubstr("latest progress is whole in '" + temporary + "'"));
+    EXPECT_THAT(refusal.advice, HasSubstr("rename that one to tvk.su"));
+
+    // As the player is told.
+    std::filesystem::rename(temporary, SaveLoadManager::SavePath());
+    StartUp();
+    EXPECT_EQ(Player().MonstersLevel, 7);
+}
+
+TEST_F(TornSaveTest, WithoutAWholeTemporaryFileTheRefusalOnlyOffersAFreshStart) {
+    const std::string whole = FileBytes(temporary);
+    for (const std::string& standIn : {std::string(), whole.substr(0, whole.size() / 2)}) {
+        std::filesystem::remove(temporary);
+        if (!standIn.empty()) home.Write("tvk.su.tmp", standIn);
+        const UnusableSave refusal = Refusal();
+        EXPECT_EQ(refusal.latestProgress, "");
+        EXPECT_THAT(refusal.advice, Not(HasSubstr(".tmp")));
+        EXPECT_THAT(refusal.advice, HasSubstr("To start afresh"));
+    }
 }
