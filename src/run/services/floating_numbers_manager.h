@@ -41,7 +41,10 @@ public:
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
-    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall = false);
+    void ShowCounted(std::string_view key, Vec2 position, std::string_view text, bool isSmall = false);
+    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall);
+    // Moves a number just shown out of the way of the live ones around it, without a draw of chance.
+    void MakeRoom(TextSelfFloating& floater) const;
     // Whether a hit is small beside the largest of the last moment, which it may become.
     bool IsSmallHit(double value);
 
