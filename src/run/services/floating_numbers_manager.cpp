@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -48,6 +49,9 @@ constexpr Vec2 kRoomSteps[] = {{0, 1},   {1, 0}, {-1, 0}, {0, -1}, {0, 2}, {1, 1
 // Moments, in shares of its rise's time from its showing, at which a number must stand clear of the others.
 // The last one is for its rest, where it grows as it fades.
 constexpr float kRoomMoments[] = {0, 0.25f, 0.5f, 1, 1.5f};
+// World units that no number's text reaches beyond its position over its life: its rise, drift, growth and half its
+// width; those farther away are passed over at a glance.
+constexpr float kFarthestTravel = 180;
 // World units between a moved number and those it makes room for.
 constexpr float kRoomGap = 2;
 
@@ -78,21 +82,21 @@ std::pair<std::vector<Vec2>, Rect> RoomsFor(const TextSelfFloating& floater, con
 }
 
 // Whether a number must keep clear of another: a small hit, behind and soon faded, may be stood over by a larger one.
-bool IsInTheWay(const Object& other, const TextSelfFloating& floater) {
-    const auto* number = other.Get<TextSelfFloating>();
-    return other.IsActive() && number && number->isCounted && number != &floater &&
-           (!number->isBehind || floater.isBehind);
+bool IsInTheWay(const TextSelfFloating& other, const TextSelfFloating& floater) {
+    return &other != &floater && other.Owner().IsActive() && other.Owner().Parent() == floater.Owner().Parent() &&
+           (!other.isBehind || floater.isBehind);
 }
 
-// Where the other live counted numbers beside this one will stand at each moment, as far as it could reach.
-Footprints TakenAround(const TextSelfFloating& floater, const Rect& reach) {
+// Where the other live numbers beside this one will stand at each moment, as far as it could reach.
+Footprints TakenAround(const TextSelfFloating& floater, const Rect& reach, std::span<TextSelfFloating* const> live) {
     const float riseTime = floater.RiseTime();
+    const Vec2 travel{kFarthestTravel, kFarthestTravel};
+    const Rect near{reach.min - travel, reach.max + travel};
     Footprints taken;
-    for (const Object* other : floater.Owner().Parent()->Children()) {
-        if (!IsInTheWay(*other, floater)) continue;
-        const auto& number = other->Require<TextSelfFloating>();
+    for (const TextSelfFloating* other : live) {
+        if (!IsInTheWay(*other, floater) || !near.Contains(other->Owner().Position())) continue;
         for (size_t i = 0; i < std::size(kRoomMoments); ++i) {
-            const std::optional<Rect> rect = number.FootprintAt(kRoomMoments[i] * riseTime);
+            const std::optional<Rect> rect = other->FootprintAt(kRoomMoments[i] * riseTime);
             if (rect && rect->Overlaps(reach)) taken[i].push_back(*rect);
         }
     }
@@ -164,11 +168,11 @@ void FloatingNumbersManager::ShowCounted(std::string_view key, Vec2 position, st
 }
 
 // The manager's space is the world's, so that a shift measured on the screen moves a number as far.
-void FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) const {
+void FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
     const std::optional<Rect> first = floater.FootprintAt(0);
     if (!first) return;
     const auto [shifts, reach] = RoomsFor(floater, *first);
-    const Footprints taken = TakenAround(floater, reach);
+    const Footprints taken = TakenAround(floater, reach, counted_);
     Vec2 best{0, 0};
     int fewest = std::numeric_limits<int>::max();
     for (const Vec2& shift : shifts) {
@@ -185,7 +189,10 @@ TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view ke
     const Vec2 offset{Random::Looks().Range(-Randomization.x, Randomization.x),
                       Random::Looks().Range(-Randomization.y, Randomization.y)};
     TextSelfFloating& floater = TakeFloater(key, parent, position + offset);
+    // Pruned first, so that a number gone and shown again since is listed once.
+    std::erase_if(counted_, [](const TextSelfFloating* number) { return !number->isCounted; });
     floater.isCounted = true;
+    counted_.push_back(&floater);
     floater.SetCrowded(++HowManyActive_DamageNumbers > kCrowd);
     floater.isBehind = isSmall;
     return floater;

@@ -62,6 +62,8 @@ void TextSelfFloating::Show(std::string_view text, Color color) {
     Owner().SetSiblingIndex(isBehind ? 0 : std::numeric_limits<int>::max());
     Owner().SetScale(1);
     label_->SetText(text);
+    const Rect drawn = label_->WorldTextRect();
+    textExtent_ = {drawn.min - Owner().Position(), drawn.max - Owner().Position()};
     label_->color = color.WithAlpha(1);
     group_->alpha = 1;
     Invoke(WaitSecBeforeDestroy, [this] { DestroyFloater(); });
@@ -98,7 +100,7 @@ void TextSelfFloating::Animate() {
     Owner().SetScale(ScaleAt(age));
 }
 
-// From the text as it stands now, carried along the path and grown as it will have grown by then.
+// Carried along the path and grown as it will have grown by then.
 std::optional<Rect> TextSelfFloating::FootprintAt(float later, Vec2 shift) const {
     if (!motion_) return std::nullopt;
     const Motion& motion = *motion_;
@@ -106,11 +108,9 @@ std::optional<Rect> TextSelfFloating::FootprintAt(float later, Vec2 shift) const
     if (at >= std::min(WaitSecBeforeDestroy, motion.riseTime + Rest() + FadingDuration / 2)) return std::nullopt;
     const Vec2 start = motion.start + shift;
     const Vec2 place = Lerp(start, TopFrom(start, motion.rise), Progress(Ease::OutCubic, at, motion.riseTime));
-    const Affine& world = Owner().ToWorld();
-    const Vec2 pivot = world.origin + Owner().Parent()->ToWorld().Vector(place - Owner().LocalPosition());
-    const float growth = ScaleAt(at) / Owner().Scale().x;
-    const Rect now = label_->WorldTextRect();
-    return Rect{pivot + (now.min - world.origin) * growth, pivot + (now.max - world.origin) * growth};
+    const Vec2 pivot = Owner().Parent()->ToWorld().Point(place);
+    const float scale = ScaleAt(at);
+    return Rect{pivot + textExtent_.min * scale, pivot + textExtent_.max * scale};
 }
 
 float TextSelfFloating::ScaleAt(float age) const {

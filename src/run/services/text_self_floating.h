@@ -102,4 +102,5 @@ private:
     float fullSize_ = 0;
     bool isCrowded_ = false;
     std::optional<Motion> motion_;
+    Rect textExtent_;  // about its position at full scale, as laid out when shown, so that a look ahead needs no layout
 };
