@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -41,10 +42,16 @@ public:
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
-    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall = false);
+    void ShowCounted(std::string_view key, Vec2 position, std::string_view text, bool isSmall = false);
+    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall);
+    // Moves a number just shown out of the way of the live ones around it, without a draw of chance.
+    void MakeRoom(TextSelfFloating& floater);
     // Whether a hit is small beside the largest of the last moment, which it may become.
     bool IsSmallHit(double value);
 
+    // The numbers counted alive, and those gone since the last one was shown: making room looks through these rather
+    // than through every pooled one.
+    std::vector<TextSelfFloating*> counted_;
     double largestHit_ = 0;
     double largestHitTime_ = -1e9;
 };

@@ -62,6 +62,8 @@ void TextSelfFloating::Show(std::string_view text, Color color) {
     Owner().SetSiblingIndex(isBehind ? 0 : std::numeric_limits<int>::max());
     Owner().SetScale(1);
     label_->SetText(text);
+    const Rect drawn = label_->WorldTextRect();
+    textExtent_ = {drawn.min - Owner().Position(), drawn.max - Owner().Position()};
     label_->color = color.WithAlpha(1);
     group_->alpha = 1;
     Invoke(WaitSecBeforeDestroy, [this] { DestroyFloater(); });
@@ -70,23 +72,69 @@ void TextSelfFloating::Show(std::string_view text, Color color) {
 void TextSelfFloating::Float(float drift) {
     const float riseTime = Varied(YMovingDuration);
     const Vec2 start = Owner().LocalPosition();
-    Vec2 top = start + Vec2{drift, Varied(YFinal)};
-    // One that starts above the ceiling stays where it is rather than sink.
+    const Vec2 rise{drift, Varied(YFinal)};
+    motion_ = {start, rise, TopFrom(start, rise), riseTime};
+}
+
+// One that starts above the ceiling stays where it is rather than sink.
+Vec2 TextSelfFloating::TopFrom(Vec2 start, Vec2 rise) const {
+    Vec2 top = start + rise;
     if (ceiling) top.y = std::min(top.y, std::max(*ceiling, start.y));
-    motion_ = {start, top, riseTime};
+    return top;
+}
+
+float TextSelfFloating::Rest() const {
+    return isCrowded_ || isBehind ? crowdedRest : WaitAfterMovingY;
 }
 
 void TextSelfFloating::Animate() {
     if (!motion_) return;
-    auto& [start, top, riseTime, age] = *motion_;
+    auto& [start, rise, top, riseTime, age] = *motion_;
     const bool isRising = age <= riseTime;
     age += Time::deltaTime;
     if (isRising) Owner().SetLocalPosition(Lerp(start, top, Progress(Ease::OutCubic, age, riseTime)));
 
-    const float sinceRest = age - riseTime - (isCrowded_ || isBehind ? crowdedRest : WaitAfterMovingY);
+    const float sinceRest = age - riseTime - Rest();
     if (sinceRest < 0) return;
     group_->alpha = 1 - Progress(Ease::OutQuad, sinceRest, FadingDuration);
-    Owner().SetScale(Lerp(1.0f, MaxScaleAfterMovement, Progress(Ease::OutQuad, sinceRest, ScaleDuration)));
+    Owner().SetScale(ScaleAt(age));
+}
+
+// Carried along the path and grown as it will have grown by then.
+std::optional<Rect> TextSelfFloating::FootprintAt(float later, Vec2 shift) const {
+    if (!motion_) return std::nullopt;
+    const Motion& motion = *motion_;
+    const float at = motion.age + later;
+    if (at >= std::min(WaitSecBeforeDestroy, motion.riseTime + Rest() + FadingDuration / 2)) return std::nullopt;
+    const Vec2 start = motion.start + shift;
+    const Vec2 place = Lerp(start, TopFrom(start, motion.rise), Progress(Ease::OutCubic, at, motion.riseTime));
+    const Vec2 pivot = Owner().Parent()->ToWorld().Point(place);
+    const float scale = ScaleAt(at);
+    return Rect{pivot + textExtent_.min * scale, pivot + textExtent_.max * scale};
+}
+
+float TextSelfFloating::ScaleAt(float age) const {
+    const float sinceRest = age - motion_->riseTime - Rest();
+    return Lerp(1.0f, MaxScaleAfterMovement, sinceRest < 0 ? 0 : Progress(Ease::OutQuad, sinceRest, ScaleDuration));
+}
+
+bool TextSelfFloating::CanMove(Vec2 by) const {
+    if (!motion_) return false;
+    const std::optional<Rect> first = FootprintAt(0, by);
+    const bool isUnderCeiling = !ceiling || by.y <= 0 || motion_->start.y + by.y <= *ceiling;
+    return first && isUnderCeiling && first->min.x >= kWorldView.min.x && first->max.x <= kWorldView.max.x;
+}
+
+void TextSelfFloating::MovePath(Vec2 by) {
+    if (!motion_) return;
+    Motion& motion = *motion_;
+    motion.start += by;
+    motion.top = TopFrom(motion.start, motion.rise);
+    Owner().SetLocalPosition(Lerp(motion.start, motion.top, Progress(Ease::OutCubic, motion.age, motion.riseTime)));
+}
+
+float TextSelfFloating::DriftSide() const {
+    return motion_ && motion_->rise.x < 0 ? -1.0f : 1.0f;
 }
 
 float TextSelfFloating::RandomDrift() const {

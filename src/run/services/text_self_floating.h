@@ -65,10 +65,23 @@ public:
     // Shows the text half a second later, in the label's current colour and without drift.
     Routine TakeInfo_HideThenShow(std::string Number);
 
+    // Where its text will stand this many seconds from now, had its path been moved by `shift`; nothing once it is
+    // gone or mostly faded.
+    std::optional<Rect> FootprintAt(float later, Vec2 shift = {}) const;
+    // Whether its path may be moved so: it would start below the ceiling and inside the view's width.
+    bool CanMove(Vec2 by) const;
+    // Moves the whole path of a number that has only just been shown.
+    void MovePath(Vec2 by);
+    // 1 or -1, the side that the drift takes.
+    float DriftSide() const;
+    // Seconds, as drawn for this showing.
+    float RiseTime() const { return motion_ ? motion_->riseTime : 0; }
+
 private:
     // Played by Animate, because hundreds of sequences of tweens would be a fifth of a busy frame.
     struct Motion {
         Vec2 start;
+        Vec2 rise;  // before the ceiling
         Vec2 top;
         float riseTime;
         float age = 0;
@@ -76,6 +89,10 @@ private:
 
     void Show(std::string_view text, Color color);
     void Float(float drift);
+    Vec2 TopFrom(Vec2 start, Vec2 rise) const;
+    float Rest() const;
+    // Of the whole text, at this age of its motion.
+    float ScaleAt(float age) const;
     float RandomDrift() const;
     float Varied(float nominal) const;
     void DestroyFloater();
@@ -85,4 +102,5 @@ private:
     float fullSize_ = 0;
     bool isCrowded_ = false;
     std::optional<Motion> motion_;
+    Rect textExtent_;  // about its position at full scale, as laid out when shown, so that a look ahead needs no layout
 };

@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "engine/core/random.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/label.h"
 #include "run/services/services_test.h"
@@ -7,6 +10,27 @@ namespace {
 class FloatingNumbers : public ServicesTest {
 protected:
     FloatingNumbers() { StartShippedServices(); }
+
+    // Hits of about one size in one frame, while `others` more are counted alive.
+    std::vector<const Label*> ShowAtOnce(int count, Vec2 point, std::string_view key, int others = 0) {
+        std::vector<const Label*> shown;
+        Numbers().HowManyActive_DamageNumbers += others;
+        for (int i = 0; i < count; ++i) {
+            Numbers().GenerateFloatingNumber(1000.0 + 111 * i, point, key);
+            shown.push_back(&Numbers().Owner().Children().back()->Require<Label>());
+        }
+        Numbers().HowManyActive_DamageNumbers -= others;
+        return shown;
+    }
+
+    static bool AnyTwoOverlap(const std::vector<const Label*>& shown) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                if (shown[i]->WorldTextRect().Overlaps(shown[j]->WorldTextRect())) return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(FloatingNumbers, AFloaterRisesFadesAndStartsAfreshWhenReused) {
@@ -67,6 +91,42 @@ TEST_F(FloatingNumbers, ASmallHitAmongLargeOnesStandsBackAndFadesFirst) {
     // A moment later the same hit is the largest, and comes to the front.
     Wait(1);
     EXPECT_EQ(showOne(50).Require<Label>().Text(), "50");
+}
+
+// Of each kind, at full size and at the smaller one of a crowd, through their rise and rest until they fade.
+TEST_F(FloatingNumbers, NumbersShownAtOnePointInOneFrameStandApart) {
+    for (const std::string_view key : {"NormalDamageFloater", "GoldFloater"}) {
+        for (const int others : {0, 60}) {
+            const std::vector<const Label*> shown = ShowAtOnce(6, {-200, -100}, key, others);
+            for (int frame = 0; shown.front()->Owner().Require<CanvasGroup>().alpha == 1; ++frame) {
+                ASSERT_FALSE(AnyTwoOverlap(shown)) << key << ", " << others << " others, frame " << frame;
+                RunFrames(1);
+            }
+            Wait(2);
+        }
+    }
+}
+
+// The objective line above keeps its place: there they make room aside or below.
+TEST_F(FloatingNumbers, NumbersUnderTheCeilingMakeRoomWithoutClimbingOverIt) {
+    const std::vector<const Label*> shown = ShowAtOnce(4, {0, 330}, "NormalDamageFloater");
+    EXPECT_FALSE(AnyTwoOverlap(shown));
+    constexpr float kHighestStart = 330 + 20 + 8;  // the point, the start offset and the scatter
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Label* label : shown) ASSERT_LE(label->Owner().Position().y, kHighestStart) << frame;
+        RunFrames(1);
+    }
+}
+
+// Making room draws no chance: a showing draws five numbers, the offset's two, the drift and the rise's time and
+// height, however many others stand where it is shown.
+TEST_F(FloatingNumbers, MakingRoomDrawsNothingFromTheLooksGenerator) {
+    Random::Seed(5);
+    ShowAtOnce(6, {0, 0}, "NormalDamageFloater");
+    const float next = Random::Looks().Value();
+    Random::Seed(5);
+    for (int draw = 0; draw < 6 * 5; ++draw) Random::Looks().Value();
+    EXPECT_EQ(next, Random::Looks().Value());
 }
 
 TEST_F(FloatingNumbers, TheGateShedsLoadInSteps) {
