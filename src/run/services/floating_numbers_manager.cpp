@@ -49,65 +49,82 @@ constexpr Vec2 kRoomSteps[] = {{0, 1},   {1, 0}, {-1, 0}, {0, -1}, {0, 2}, {1, 1
 // Moments, in shares of its rise's time from its showing, at which a number must stand clear of the others.
 // The last one is for its rest, where it grows as it fades.
 constexpr float kRoomMoments[] = {0, 0.25f, 0.5f, 1, 1.5f};
-// World units that no number's text reaches beyond its position over its life: its rise, drift, growth and half its
-// width; those farther away are passed over at a glance.
-constexpr float kFarthestTravel = 180;
 // World units between a moved number and those it makes room for.
 constexpr float kRoomGap = 2;
-
-using Footprints = std::array<std::vector<Rect>, std::size(kRoomMoments)>;
 
 Rect Union(const Rect& a, const Rect& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
-// The places, its own first, where a number may go, and the rectangle that it could cover from any of them.
-std::pair<std::vector<Vec2>, Rect> RoomsFor(const TextSelfFloating& floater, const Rect& first) {
-    const float riseTime = floater.RiseTime();
+constexpr std::size_t kMoments = std::size(kRoomMoments);
+using Footprint = std::array<std::optional<Rect>, kMoments>;
+
+// A place where a number may go, and where it would stand then at each moment.
+struct Room {
+    Vec2 shift;
+    Footprint footprint;
+};
+// Its own place first, then those of the steps that it may take.
+struct Rooms {
+    std::array<Room, 1 + std::size(kRoomSteps)> rooms;
+    std::size_t count = 0;
+    Rect reach;  // that it could cover from any of them
+
+    std::span<const Room> All() const { return {rooms.data(), count}; }
+};
+
+void Add(Rooms& rooms, const TextSelfFloating& floater, Vec2 shift) {
+    Room& room = rooms.rooms[rooms.count++];
+    room.shift = shift;
+    for (std::size_t i = 0; i < kMoments; ++i) {
+        room.footprint[i] = floater.FootprintAt(kRoomMoments[i] * floater.RiseTime(), shift);
+        if (room.footprint[i]) rooms.reach = Union(rooms.reach, *room.footprint[i]);
+    }
+}
+
+Rooms RoomsFor(const TextSelfFloating& floater, const Rect& first) {
     const Vec2 step = first.Size() + Vec2{kRoomGap, kRoomGap};
-    std::vector<Vec2> shifts{{0, 0}};
-    Rect reach = first;
+    Rooms rooms;
+    rooms.reach = first;
+    Add(rooms, floater, {0, 0});
     for (const Vec2& place : kRoomSteps) {
         const Vec2 shift{place.x * step.x * floater.DriftSide(), place.y * step.y};
-        if (floater.CanMove(shift)) shifts.push_back(shift);
+        if (floater.CanMove(shift)) Add(rooms, floater, shift);
     }
-    for (const Vec2& shift : shifts) {
-        for (const float moment : kRoomMoments) {
-            const std::optional<Rect> rect = floater.FootprintAt(moment * riseTime, shift);
-            if (rect) reach = Union(reach, *rect);
-        }
-    }
-    return {shifts, reach};
+    return rooms;
 }
 
 // Whether a number must keep clear of another: a small hit, behind and soon faded, may be stood over by a larger one.
-bool IsInTheWay(const TextSelfFloating& other, const TextSelfFloating& floater) {
-    return &other != &floater && other.Owner().IsActive() && other.Owner().Parent() == floater.Owner().Parent() &&
-           (!other.isBehind || floater.isBehind);
+// What the entry holds is asked first; the number itself only when it is near.
+bool IsInTheWay(const CountedNumber& other, const TextSelfFloating& floater, const Rect& reach) {
+    return other.number != &floater && other.parent == floater.Owner().Parent() &&
+           (!other.isBehind || floater.isBehind) && other.path.Overlaps(reach) && other.number->isCounted &&
+           other.number->Owner().IsActive();
 }
 
 // Where the other live numbers beside this one will stand at each moment, as far as it could reach.
-Footprints TakenAround(const TextSelfFloating& floater, const Rect& reach, std::span<TextSelfFloating* const> live) {
+void FillTakenAround(const TextSelfFloating& floater, const Rect& reach, std::span<const CountedNumber> live,
+                     std::span<std::vector<Rect>, kMoments> taken) {
     const float riseTime = floater.RiseTime();
-    const Vec2 travel{kFarthestTravel, kFarthestTravel};
-    const Rect near{reach.min - travel, reach.max + travel};
-    Footprints taken;
-    for (const TextSelfFloating* other : live) {
-        if (!IsInTheWay(*other, floater) || !near.Contains(other->Owner().Position())) continue;
-        for (size_t i = 0; i < std::size(kRoomMoments); ++i) {
-            const std::optional<Rect> rect = other->FootprintAt(kRoomMoments[i] * riseTime);
+    for (std::vector<Rect>& rects : taken) rects.clear();
+    for (const CountedNumber& entry : live) {
+        if (!IsInTheWay(entry, floater, reach)) continue;
+        for (std::size_t i = 0; i < kMoments; ++i) {
+            const std::optional<Rect> rect = entry.number->FootprintAt(kRoomMoments[i] * riseTime);
             if (rect && rect->Overlaps(reach)) taken[i].push_back(*rect);
         }
     }
-    return taken;
 }
 
-int Clashes(const TextSelfFloating& floater, Vec2 shift, const Footprints& taken) {
+// Counted only as far as `enough`: a place with as many clashes as the best one so far can no longer be chosen.
+int Clashes(const Footprint& footprint, std::span<const std::vector<Rect>, kMoments> taken, int enough) {
     int clashes = 0;
-    for (size_t i = 0; i < std::size(kRoomMoments); ++i) {
-        const std::optional<Rect> rect = floater.FootprintAt(kRoomMoments[i] * floater.RiseTime(), shift);
-        if (rect) clashes += std::ranges::count_if(taken[i], [&](const Rect& other) { return rect->Overlaps(other); });
+    for (std::size_t i = 0; i < kMoments; ++i) {
+        if (!footprint[i]) continue;
+        for (const Rect& other : taken[i]) {
+            if (footprint[i]->Overlaps(other) && ++clashes >= enough) return clashes;
+        }
     }
     return clashes;
 }
@@ -171,16 +188,17 @@ void FloatingNumbersManager::ShowCounted(std::string_view key, Vec2 position, st
 void FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
     const std::optional<Rect> first = floater.FootprintAt(0);
     if (!first) return;
-    const auto [shifts, reach] = RoomsFor(floater, *first);
-    const Footprints taken = TakenAround(floater, reach, counted_);
+    const Rooms rooms = RoomsFor(floater, *first);
+    FillTakenAround(floater, rooms.reach, counted_, takenAround_);
     Vec2 best{0, 0};
     int fewest = std::numeric_limits<int>::max();
-    for (const Vec2& shift : shifts) {
-        const int clashes = Clashes(floater, shift, taken);
-        if (clashes < fewest) std::tie(best, fewest) = std::pair{shift, clashes};
+    for (const Room& room : rooms.All()) {
+        const int clashes = Clashes(room.footprint, takenAround_, fewest);
+        if (clashes < fewest) std::tie(best, fewest) = std::pair{room.shift, clashes};
         if (clashes == 0) break;
     }
     floater.MovePath(best);
+    counted_.back().path = floater.PathBounds();
 }
 
 TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall) {
@@ -189,11 +207,14 @@ TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view ke
     const Vec2 offset{Random::Looks().Range(-Randomization.x, Randomization.x),
                       Random::Looks().Range(-Randomization.y, Randomization.y)};
     TextSelfFloating& floater = TakeFloater(key, parent, position + offset);
-    // Pruned first, so that a number gone and shown again since is listed once.
-    std::erase_if(counted_, [](const TextSelfFloating* number) { return !number->isCounted; });
+    // Pruned first, so that a number gone and shown again since is listed once. One whose time to go back has not
+    // come is still counted, unless it went back early; that is asked of it only when it stands near.
+    std::erase_if(counted_, [&floater](const CountedNumber& entry) {
+        return entry.number == &floater || (entry.returnsAt <= Time::now && !entry.number->isCounted);
+    });
     floater.isCounted = true;
-    counted_.push_back(&floater);
     floater.SetCrowded(++HowManyActive_DamageNumbers > kCrowd);
     floater.isBehind = isSmall;
+    counted_.push_back({&floater, floater.Owner().Parent(), {}, Time::now + floater.WaitSecBeforeDestroy, isSmall});
     return floater;
 }

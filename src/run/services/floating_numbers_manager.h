@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +9,18 @@
 #include "engine/scene/singleton.h"
 #include "root/save/enums.h"
 
+class Object;
 class TextSelfFloating;
+
+// A number counted alive, with what making room asks of every one at a glance, so that the few beside a new number are
+// the only ones fetched from memory.
+struct CountedNumber {
+    TextSelfFloating* number;
+    const Object* parent;
+    Rect path;         // what it covers over the rest of its life, once room has been made for it
+    double returnsAt;  // until then it is surely still counted, unless it went back to the pool early
+    bool isBehind;
+};
 
 // Shows the texts that rise from hits and gains, and drops more of them the more are alive.
 class FloatingNumbersManager : public Singleton<FloatingNumbersManager> {
@@ -51,7 +63,10 @@ private:
 
     // The numbers counted alive, and those gone since the last one was shown: making room looks through these rather
     // than through every pooled one.
-    std::vector<TextSelfFloating*> counted_;
+    std::vector<CountedNumber> counted_;
+    // Where those beside the number being shown will stand at each moment at which it must keep clear of them: kept
+    // from one showing to the next, as a busy frame shows dozens.
+    std::array<std::vector<Rect>, 5> takenAround_;
     double largestHit_ = 0;
     double largestHitTime_ = -1e9;
 };

@@ -1,5 +1,7 @@
 #include "run/services/text_self_floating.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -111,6 +113,17 @@ std::optional<Rect> TextSelfFloating::FootprintAt(float later, Vec2 shift) const
     const Vec2 pivot = Owner().Parent()->ToWorld().Point(place);
     const float scale = ScaleAt(at);
     return Rect{pivot + textExtent_.min * scale, pivot + textExtent_.max * scale};
+}
+
+// Its place moves along the straight way from its start to its top, and its scale between 1 and the last, each without
+// going beyond its ends.
+Rect TextSelfFloating::PathBounds() const {
+    if (!motion_) return {};
+    const Affine& toWorld = Owner().Parent()->ToWorld();
+    const Vec2 start = toWorld.Point(motion_->start), top = toWorld.Point(motion_->top);
+    const Vec2 least = glm::min(textExtent_.min, textExtent_.min * MaxScaleAfterMovement);
+    const Vec2 most = glm::max(textExtent_.max, textExtent_.max * MaxScaleAfterMovement);
+    return {glm::min(start, top) + least, glm::max(start, top) + most};
 }
 
 float TextSelfFloating::ScaleAt(float age) const {

@@ -68,6 +68,8 @@ public:
     // Where its text will stand this many seconds from now, had its path been moved by `shift`; nothing once it is
     // gone or mostly faded.
     std::optional<Rect> FootprintAt(float later, Vec2 shift = {}) const;
+    // Holds every footprint of the rest of its life; empty before it is shown.
+    Rect PathBounds() const;
     // Whether its path may be moved so: it would start below the ceiling and inside the view's width.
     bool CanMove(Vec2 by) const;
     // Moves the whole path of a number that has only just been shown.
