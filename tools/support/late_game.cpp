@@ -138,6 +138,7 @@ void LateGame::StartBusyRun(HeadlessGame& game, float seconds, int monsters) {
 }
 
 void LateGame::KeepToTheRules() {
+    if (PlayerStats().NumberOfMonsters.MaxTotal == FieldCap()) return;
     SetFieldCap(FieldCap());
     SetStat("NumberOfMonsters", std::min(PlayerStats().NumberOfMonsters.Value(), FieldCap()));
 }
