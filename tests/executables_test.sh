@@ -68,6 +68,13 @@ no_display_is_refused() {
     test ! -e data/tolvrik/tvk.su
 }
 
+# Mesa can be told to offer only an OpenGL older than the game's drawing needs.
+old_graphics_driver_is_refused() {
+    refused xvfb-run -a -s '-screen 0 640x360x24' env MESA_GL_VERSION_OVERRIDE=1.4 "$build/tolvrik"
+    grep 'graphics driver cannot draw the game: it offers OpenGL 1.4' said
+    test ! -e data/tolvrik/tvk.su
+}
+
 drive_answers_and_saves() {
     printf '%s\n' 'give Gold 77' 'dance' 'formula 3 2 * x' 'readable 12345 0' |
         "$build/tolvrik-drive" --home home >answers

@@ -12,12 +12,17 @@ constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 }  // namespace
 
-BareLoop::BareLoop(SDL_Renderer& device, Vec2 screenSize)
-    : device_(device),
+// The engine's own texture and submit are made in its context, after SDL's renderer has taken the window.
+BareLoop::BareLoop(const Video& video, Vec2 screenSize)
+    : video_(video),
+      device_(video.SdlRenderer()),
       screenSize_(screenSize),
-      texture_(SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSide, kTextureSide),
-               SDL_DestroyTexture),
-      vertices_(4 * kQuadCount) {
+      texture_(
+          SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureSide, kTextureSide),
+          SDL_DestroyTexture),
+      vertices_(4 * kQuadCount),
+      ownTexture_((video.MakeCurrent(), GpuTexture(kTextureSide, kTextureSide))),
+      ownVertices_(4 * kQuadCount) {
     if (!texture_) FailOnSdlError("cannot make a texture");
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     RandomGenerator random(1);
@@ -40,6 +45,26 @@ void BareLoop::RunFrame() {
     SDL_RenderClear(&device_);
     SDL_RenderGeometry(&device_, texture_.get(), vertices_.data(), 4 * kQuadCount, indices_.data(), 6 * kQuadCount);
     SDL_RenderPresent(&device_);
+}
+
+void BareLoop::RunOwnFrame() {
+    DrawList::Vertex* vertex = ownVertices_.data();
+    for (Quad& quad : quads_) {
+        Move(quad);
+        for (const SDL_FPoint corner : kCorners) {
+            *vertex++ = {{quad.position.x + corner.x * kQuadSide, quad.position.y + corner.y * kQuadSide},
+                         {255, 255, 255, 255},
+                         {corner.x, corner.y}};
+        }
+    }
+    video_.MakeCurrent();
+    const Submitter::Target target{.width = ToInt(screenSize_.x),
+                                   .height = ToInt(screenSize_.y),
+                                   .viewportWidth = ToInt(screenSize_.x),
+                                   .viewportHeight = ToInt(screenSize_.y)};
+    const DrawList::Batch batch{ownTexture_.Id(), 0, 4 * kQuadCount, 0, 6 * kQuadCount};
+    submitter_.Draw(target, ownVertices_, indices_, {&batch, 1});
+    video_.Present();
 }
 
 void BareLoop::Move(Quad& quad) const {

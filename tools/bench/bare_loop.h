@@ -6,13 +6,20 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/video.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu_texture.h"
+#include "engine/render/submitter.h"
 
-// The least that a busy frame could cost: it moves textured quads and hands them to SDL, and there is no game.
+// The least that a busy frame could cost: it moves textured quads and hands them to the graphics card, and there is no
+// game. It hands them to SDL's renderer, or to the engine's own submit in the video's context.
 class BareLoop {
 public:
-    BareLoop(SDL_Renderer& device, Vec2 screenSize);
+    BareLoop(const Video& video, Vec2 screenSize);
 
+    // Through SDL's renderer.
     void RunFrame();
+    // Through the engine's own submit, as the game's frames go.
+    void RunOwnFrame();
 
 private:
     struct Quad {
@@ -22,10 +29,14 @@ private:
 
     void Move(Quad& quad) const;
 
+    const Video& video_;
     SDL_Renderer& device_;
     Vec2 screenSize_;
     SdlPointer<SDL_Texture> texture_;
     std::vector<Quad> quads_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    GpuTexture ownTexture_;
+    Submitter submitter_;
+    std::vector<DrawList::Vertex> ownVertices_;
 };

@@ -44,7 +44,7 @@ struct BusyGame : HeadlessGame {
 };
 
 struct Frames {
-    Samples milliseconds, floorMilliseconds, quads, drawCalls;
+    Samples milliseconds, floorMilliseconds, glFloorMilliseconds, quads, drawCalls;
     // Of the last frame of each second: the walk to every particle system takes longer than a frame, and would leave
     // the next one to find its data gone from the caches.
     Census census;
@@ -60,15 +60,15 @@ Frames MeasureFrames(const Options& options) {
     setenv("GALLIUM_NOOP", "1", true);
     const Video video(Video::Output::Offscreen);
     SDL_SetWindowSize(&video.NativeWindow(), kWidth, kHeight);
-    Renderer renderer(video.Device());
-    BareLoop bareLoop(video.Device(), {kWidth, kHeight});
+    Renderer renderer(video);
+    BareLoop bareLoop(video, {kWidth, kHeight});
     BusyGame game(options, options.seconds, {.seed = options.seed, .width = kWidth, .height = kHeight});
 
     Renderer::Counts drawn;
     const auto playFrame = [&] {
         game.RunFrames(1);
         drawn = renderer.Draw(game.GetScene());
-        SDL_RenderPresent(&video.Device());
+        video.Present();
     };
     for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) playFrame();
 
@@ -81,6 +81,9 @@ Frames MeasureFrames(const Options& options) {
         frames.census.Count(game.GetScene().Root(), drawn.census);
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             frames.floorMilliseconds.Time([&] { bareLoop.RunFrame(); });
+        }
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            frames.glFloorMilliseconds.Time([&] { bareLoop.RunOwnFrame(); });
         }
     }
     return frames;
@@ -111,7 +114,7 @@ Headless MeasureHeadless(const Options& options, const std::string& home) {
 void PlayWholeRun(const Options& options) {
     const Video video(Video::Output::Offscreen);
     SDL_SetWindowSize(&video.NativeWindow(), kFullWidth, kFullHeight);
-    Renderer renderer(video.Device());
+    Renderer renderer(video);
     BusyGame game(options, options.seconds, {.seed = options.seed, .width = kFullWidth, .height = kFullHeight});
     while (RunManager::instance->isRunStarted) {
         game.RunFrames(1);
@@ -127,6 +130,7 @@ void Print(const Frames& frames, const Headless& headless, const Launch& launch,
         fmt::format(R"("frame_ms_median": {:.3f})", frames.milliseconds.Median()),
         fmt::format(R"("frame_ms_p99": {:.3f})", frames.milliseconds.Percentile(99)),
         fmt::format(R"("floor_ms": {:.3f})", frames.floorMilliseconds.Median()),
+        fmt::format(R"("gl_floor_ms": {:.3f})", frames.glFloorMilliseconds.Median()),
         fmt::format(R"("quads": {})", frames.quads.Median()),
         fmt::format(R"("draw_calls": {})", frames.drawCalls.Percentile(100)),
         fmt::format(R"("census": {})", frames.census.Json()),

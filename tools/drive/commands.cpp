@@ -95,8 +95,12 @@ void Controls(Call& call) {
 
 void Labels(Call& call) {
     Json& labels = call.answer["labels"] = Json::array();
-    for (const auto& [path, text, fits, missingGlyphs] : call.game.Labels()) {
-        labels.push_back({{"path", path}, {"text", text}, {"fits", fits}, {"missingGlyphs", missingGlyphs}});
+    for (const auto& [path, text, fits, missingGlyphs, pixelSize] : call.game.Labels()) {
+        labels.push_back({{"path", path},
+                          {"text", text},
+                          {"fits", fits},
+                          {"missingGlyphs", missingGlyphs},
+                          {"pixelSize", NumberJson(pixelSize)}});
     }
 }
 

@@ -37,6 +37,11 @@ bool Fits(const Label& label) {
     return label.Fits() && (isCutByItsView || (Screen::View().Contains(text.min) && Screen::View().Contains(text.max)));
 }
 
+// Its laid-out size through every scale of its parents, along its own vertical.
+float PixelSize(const Label& label) {
+    return label.LaidOutSize() * Length(label.Owner().ToWorld().yAxis) * Screen::PixelsPerUnit();
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options) {
@@ -139,7 +144,8 @@ std::vector<HeadlessGame::ShownLabel> HeadlessGame::Labels() {
     std::vector<ShownLabel> shown;
     for (const Label* label : game_.scene.Root().GetAllInChildren<Label>()) {
         if (IsShown(*label))
-            shown.push_back({label->Owner().Path(), label->PlainText(), Fits(*label), label->MissingGlyphs()});
+            shown.push_back(
+                {label->Owner().Path(), label->PlainText(), Fits(*label), label->MissingGlyphs(), PixelSize(*label)});
     }
     return shown;
 }

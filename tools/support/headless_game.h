@@ -31,6 +31,7 @@ public:
         std::string text;  // without markup
         bool fits;
         int missingGlyphs;
+        float pixelSize;  // of the em of its smallest letters, on the screen
     };
 
     // Starts the game and runs no frame. Throws what the start-up throws.

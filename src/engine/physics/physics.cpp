@@ -156,11 +156,21 @@ void RigidBody::OnDisable() {
     std::erase(world->bodies, this);
 }
 
+// The grid gives its circles in the order of the solids, as the scan does, while none came or went since filing.
 void Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& hits) {
     hits.clear();
-    for (Collider* collider : world->solids) {
-        if (!layers.Has(collider->layer) || collider->IsWall()) continue;
-        if (CircleOf(*collider).Touches(center, radius)) hits.push_back(collider);
+    if (!world->isFiled || world->isPatched) {
+        for (Collider* collider : world->solids) {
+            if (!layers.Has(collider->layer) || collider->IsWall()) continue;
+            if (CircleOf(*collider).Touches(center, radius)) hits.push_back(collider);
+        }
+        return;
+    }
+    if (!IsFiledAsTheyStand()) RefileMoved();
+    world->grid.Near(center, radius, world->near);
+    for (const std::uint32_t index : world->near) {
+        const Circle& circle = world->circles[index];
+        if (layers.Has(circle.collider->layer) && circle.Touches(center, radius)) hits.push_back(circle.collider);
     }
 }
 
@@ -188,7 +198,7 @@ std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float l
         test(*solid, solid->IsWall() ? DistanceToWall(origin, direction, *solid)
                                      : CircleOf(*solid).RayDistance(origin, direction));
     }
-    world->grid.AlongInOrder(origin, origin + direction * length, [&](std::span<const std::uint32_t> row, float share) {
+    const auto visitRow = [&](std::span<const std::uint32_t> row, float share) {
         for (const std::uint32_t index : row) {
             const Circle& circle = world->circles[index];
             if (circle.collider && layers.Has(circle.collider->layer)) {
@@ -196,7 +206,9 @@ std::optional<RayHit> Physics::RaycastFirst(Vec2 origin, Vec2 direction, float l
             }
         }
         return !first || !(nearest < share * length);
-    });
+    };
+    // By reference: a copy of all that the visit refers to would be put on the heap for every ray.
+    world->grid.AlongInOrder(origin, origin + direction * length, std::cref(visitRow));
     if (!first) return std::nullopt;
     return RayHit{first, origin + direction * nearest, nearest};
 }

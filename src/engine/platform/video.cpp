@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/render/atlas.h"
+#include "engine/render/gl.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // A graphics driver keeps memory in its globals, which looks leaked once it is unloaded. Here it stays loaded.
@@ -62,18 +62,30 @@ Video::System::~System() {
 Video::Video(Output output)
     : system_(output),
       window_(CreateHiddenWindow(output), SDL_DestroyWindow),
-      device_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
-    if (!device_) FailOnSdlError("no graphics driver");
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(device_.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl"))
-        flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+      context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext),
+      sdlRenderer_(nullptr, SDL_DestroyRenderer) {
+    if (!context_) FailOnSdlError("the graphics driver cannot draw the game: it offers no OpenGL context");
+    LoadGl();
+}
+
+Video::~Video() = default;
+
+void Video::MakeCurrent() const {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
 }
 
 // A window that no screen shows, as with the offscreen driver, swaps nothing that would send the frame on: the driver
 // would keep queueing frames and what they draw with until its queue filled up, tens of megabytes with a software one.
 void Video::Present() const {
-    SDL_RenderPresent(device_.get());
-    if (flush_) flush_();
+    MakeCurrent();
+    SDL_GL_SwapWindow(window_.get());
+    gl.Flush();
+}
+
+SDL_Renderer& Video::SdlRenderer() const {
+    if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer_) FailOnSdlError("no renderer of SDL's");
+    return *sdlRenderer_;
 }
 
 SdlPointer<SDL_Surface> ToSurface(const Bitmap& bitmap) {

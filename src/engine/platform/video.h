@@ -12,19 +12,26 @@ struct SDL_Window;
 template <class T>
 using SdlPointer = std::unique_ptr<T, void (*)(T*)>;
 
-// SDL's video system with one hidden window and the accelerated device that draws in it.
+// SDL's video system with one hidden window and the OpenGL context that the engine draws in it with.
 class Video {
 public:
     enum class Output { Display, Offscreen };
 
-    // Fails with one line that names the cause.
+    // Fails with one line that names the cause, in words that a player understands where the graphics driver cannot
+    // draw the game.
     explicit Video(Output output);
+    ~Video();
 
     SDL_Window& NativeWindow() const { return *window_; }
-    SDL_Renderer& Device() const { return *device_; }
+    // Whatever else drew in the window since.
+    void MakeCurrent() const;
 
     // Shows what has been drawn, and hands it to the graphics driver at once.
     void Present() const;
+
+    // SDL's own renderer in the window, as a yardstick of what drawing could cost: made when first asked for, with a
+    // context of its own.
+    SDL_Renderer& SdlRenderer() const;
 
 private:
     struct System {
@@ -34,8 +41,8 @@ private:
 
     System system_;
     SdlPointer<SDL_Window> window_;
-    SdlPointer<SDL_Renderer> device_;
-    void (*flush_)() = nullptr;  // the driver's own, where it has one
+    SdlPointer<void> context_;
+    mutable SdlPointer<SDL_Renderer> sdlRenderer_;
 };
 
 // A copy with straight alpha.

@@ -138,7 +138,8 @@ private:
         if (applied_ == wanted) return;
         const auto shapeOf = [](const Screen::Settings& s) { return std::tuple(s.width, s.height, s.isFullScreen); };
         if (!applied_ || shapeOf(*applied_) != shapeOf(wanted)) Reshape(wanted);
-        SDL_RenderSetVSync(&video_.Device(), wanted.isVSyncOn);
+        video_.MakeCurrent();
+        SDL_GL_SetSwapInterval(wanted.isVSyncOn ? 1 : 0);
         wanted.isKeptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         applied_ = wanted;
     }
@@ -159,7 +160,8 @@ private:
 
     void MeasureScreen() const {
         int width = 0, height = 0;
-        if (SDL_GetRendererOutputSize(&video_.Device(), &width, &height) == 0) Screen::SetSize(width, height);
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        if (width > 0 && height > 0) Screen::SetSize(width, height);
     }
 
     void Handle(const SDL_Event& event) {
@@ -206,7 +208,7 @@ private:
 
     Video video_{Video::Output::Display};
     SDL_Window* window_ = &video_.NativeWindow();
-    Renderer renderer_{video_.Device()};
+    Renderer renderer_{video_};
     SdlPointer<SDL_Cursor> cursor_;
     std::optional<Screen::Settings> applied_;
     bool hasPresented_ = false;

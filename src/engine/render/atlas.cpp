@@ -1,11 +1,8 @@
 #include "engine/render/atlas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <stdexcept>
-#include <string>
-#include <string_view>
+
+#include "engine/render/gl.h"
 
 namespace {
 
@@ -20,10 +17,10 @@ constexpr int kColumnWidth = 8;
 
 int lastGeneration = 0;
 
-int LargestTextureSide(SDL_Renderer& device) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&device, &info);
-    return info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : kTallestPage;
+int LargestTextureSide() {
+    GLint side = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? side : kTallestPage;
 }
 
 Bitmap WithBorder(const Bitmap& bitmap) {
@@ -39,59 +36,36 @@ Bitmap WithBorder(const Bitmap& bitmap) {
 }
 
 // `left` and `top` are those of the border.
-AtlasRegion Upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
-    const Bitmap bordered = WithBorder(bitmap);
-    const SDL_Rect place{left, top, bordered.width, bordered.height};
-    SDL_UpdateTexture(texture, &place, bordered.pixels.data(), bordered.width * sizeof(Pixel));
-
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+AtlasRegion Upload(const Bitmap& bitmap, const GpuTexture& texture, int left, int top) {
+    texture.Write(WithBorder(bitmap), left, top);
     const Vec2 corner(left + kBorder, top + kBorder);
-    const Vec2 size(width, height);
-    return {texture, (corner + Vec2(0, bitmap.height)) / size, (corner + Vec2(bitmap.width, 0)) / size};
+    const Vec2 size(texture.Width(), texture.Height());
+    return {texture.Id(), (corner + Vec2(0, bitmap.height)) / size, (corner + Vec2(bitmap.width, 0)) / size};
 }
 
-// A page that can be drawn into can be copied into a larger one.
-int PageAccess(SDL_Renderer& device) {
-    return SDL_RenderTargetSupported(&device) ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-}
-
-// An OpenGL device draws into a texture through a framebuffer of SDL's own, which it keeps for the next texture of
-// that size. Left attached, the page would stay in the driver's memory after it has been destroyed.
-void DetachFromFramebuffer(SDL_Renderer& device) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&device, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return;
-    using Attach = void (*)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture, int level);
-    constexpr unsigned kFramebuffer = 0x8D40, kColorAttachment0 = 0x8CE0, kTexture2D = 0x0DE1;
-    if (const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"))) {
-        SDL_RenderFlush(&device);
-        attach(kFramebuffer, kColorAttachment0, kTexture2D, 0, 0);
+// Into the top of `to`, texel for texel, through a framebuffer that reads from `from`.
+bool CopyPage(const GpuTexture& from, const GpuTexture& to) {
+    GLuint framebuffer = 0;
+    gl.GenFramebuffers(1, &framebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Id(), 0);
+    const bool isCopied = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (isCopied) {
+        gl.BindTexture(GL_TEXTURE_2D, to.Id());
+        gl.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, from.Width(), from.Height());
     }
-}
-
-// Into the top of `to`, texel for texel.
-bool CopyPage(SDL_Renderer& device, SDL_Texture& from, SDL_Texture& to, int width, int height) {
-    SDL_Texture* const target = SDL_GetRenderTarget(&device);
-    const SDL_Rect whole{0, 0, width, height};
-    const bool isCopied = SDL_SetTextureBlendMode(&from, SDL_BLENDMODE_NONE) == 0 &&
-                          SDL_SetTextureScaleMode(&from, SDL_ScaleModeNearest) == 0 &&
-                          SDL_SetRenderTarget(&device, &to) == 0 && SDL_RenderCopy(&device, &from, &whole, &whole) == 0;
-    if (isCopied) DetachFromFramebuffer(device);
-    SDL_SetRenderTarget(&device, target);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.DeleteFramebuffers(1, &framebuffer);
     return isCopied;
 }
 
 }  // namespace
 
-void Atlas::TextureDeleter::operator()(SDL_Texture* texture) const {
-    SDL_DestroyTexture(texture);
-}
-
-Atlas::Atlas(SDL_Renderer& device)
-    : device_(device),
-      width_(std::min(kPageWidth, LargestTextureSide(device))),
-      height_(std::min(kFirstPageHeight, LargestTextureSide(device))),
-      page_(CreateTexture(width_, height_, PageAccess(device))) {
+Atlas::Atlas()
+    : largestSide_(LargestTextureSide()),
+      width_(std::min(kPageWidth, largestSide_)),
+      height_(std::min(kFirstPageHeight, largestSide_)),
+      page_(width_, height_) {
     Clear();
 }
 
@@ -104,20 +78,18 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     std::optional<Place> place = TakePlace(width, height);
     while (!place && !HasUsualSize() && Grow()) place = TakePlace(width, height);
     hasOverflowed_ |= !place;
-    return place ? Upload(bitmap, page_.get(), place->left, place->top) : AtlasRegion{};
+    return place ? Upload(bitmap, page_, place->left, place->top) : AtlasRegion{};
 }
 
 Atlas::Texture Atlas::TextureOf(const Bitmap& bitmap) const {
-    Texture texture = CreateTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-    return texture;
+    return Texture(bitmap);
 }
 
 bool Atlas::Move(AtlasRegion& region, int& generation) const {
     const auto kept = std::ranges::find(kept_, generation, &Kept::generation);
     if (!region || kept == kept_.end()) return false;
     const float shrink = static_cast<float>(kept->height) / height_;
-    region = {page_.get(),
+    region = {page_.Id(),
               {region.bottomLeft.x, region.bottomLeft.y * shrink},
               {region.topRight.x, region.topRight.y * shrink}};
     generation = generation_;
@@ -132,19 +104,19 @@ void Atlas::Clear() {
 }
 
 bool Atlas::HasUsualSize() const {
-    return height_ >= std::min(kUsualPageHeight, LargestTextureSide(device_));
+    return height_ >= std::min(kUsualPageHeight, largestSide_);
 }
 
 // A driver without a graphics card keeps its textures in the process's memory, so the old page is let go of as soon as
 // it has been copied.
 bool Atlas::Grow() {
     const int height = height_ + std::min(height_, kUsualPageHeight / 2);
-    if (height > std::min(kTallestPage, LargestTextureSide(device_))) {
+    if (height > std::min(kTallestPage, largestSide_)) {
         Clear();
         return false;
     }
-    Texture page = CreateTexture(width_, height, PageAccess(device_));
-    const bool isCopied = CopyPage(device_, *page_, *page, width_, height_);
+    Texture page(width_, height);
+    const bool isCopied = CopyPage(page_, page);
     page_ = std::move(page);
     height_ = height;
     if (!isCopied) {
@@ -155,19 +127,6 @@ bool Atlas::Grow() {
     kept_.push_back({generation_, height_});
     hasOverflowed_ = false;
     return true;
-}
-
-// With premultiplied colours one blend serves both kinds of quad: an additive one has a vertex alpha of 0.
-Atlas::Texture Atlas::CreateTexture(int width, int height, int access) const {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    Texture texture(SDL_CreateTexture(&device_, SDL_PIXELFORMAT_RGBA32, access, width, height));
-    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) {
-        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-    }
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
 }
 
 // The highest that is free.

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/gpu_texture.h"
 
 // A colour with premultiplied alpha.
 struct alignas(4) Pixel {
@@ -29,7 +27,7 @@ struct Bitmap {
 
 // Where a bitmap lies on the graphics card. Drawing an empty region draws nothing.
 struct AtlasRegion {
-    SDL_Texture* texture = nullptr;
+    TextureId texture = 0;
     Vec2 bottomLeft;  // texture coordinates
     Vec2 topRight;
 
@@ -37,15 +35,12 @@ struct AtlasRegion {
 };
 
 // One texture that sprites and glyphs share, so that a frame needs few draw calls. When it fills up, the renderer
-// makes room and draws the frame again.
+// makes room and draws the frame again. Made and used while the context that draws it is current.
 class Atlas {
 public:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const;
-    };
-    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    using Texture = GpuTexture;
 
-    explicit Atlas(SDL_Renderer& device);
+    Atlas();
     ~Atlas();
 
     // The bitmap's edge is repeated around it against bleeding, so a soft edge needs a clear pixel of its own. Until
@@ -60,7 +55,7 @@ public:
     bool Move(AtlasRegion& region, int& generation) const;
 
     bool HasOverflowed() const { return hasOverflowed_; }
-    // A texture of the driver's is the whole of its size in memory, so the page starts smaller than it usually is.
+    // A texture is the whole of its size in the driver's memory, so the page starts smaller than it usually is.
     bool HasUsualSize() const;
     void Clear();
     // Makes more room if the graphics card has any, and says whether it did. The page keeps what it holds where the
@@ -80,10 +75,9 @@ private:
         int height;
     };
 
-    Texture CreateTexture(int width, int height, int access) const;
     std::optional<Place> TakePlace(int width, int height);
 
-    SDL_Renderer& device_;
+    int largestSide_;  // of a texture, as the card allows
     int width_;
     int height_;
     Texture page_;

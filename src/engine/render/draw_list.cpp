@@ -190,7 +190,7 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     vertexCount_ = 0;
     runs_.clear();
     isRunClosed_ = false;
-    joinable_ = nullptr;
+    joinable_ = 0;
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
     // Copied as they are: adding them to zeros would turn an edge at -0 into +0.
@@ -292,7 +292,7 @@ void DrawList::TakeBack(const Mark& mark) {
     vertexCount_ = mark.vertices;
     if (!runs_.empty()) runs_.back().endVertex = vertexCount_;
     isRunClosed_ = true;
-    joinable_ = nullptr;
+    joinable_ = 0;
 }
 
 Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {
@@ -579,7 +579,7 @@ void DrawList::AddQuadWithin(const AtlasRegion& region, const Affine& toWorld, c
 // The quads of one texture in a row are given room at once: this is most of the cost of drawing a text.
 void DrawList::AddQuadsWithin(std::span<const RegionInRect> quads, const Affine& toWorld, Pixel tint) {
     while (!quads.empty()) {
-        SDL_Texture* texture = quads.front().region.texture;
+        TextureId texture = quads.front().region.texture;
         const auto end =
             std::ranges::find_if(quads, [&](const RegionInRect& quad) { return quad.region.texture != texture; });
         const std::span<const RegionInRect> row = quads.first(end - quads.begin());
@@ -609,14 +609,14 @@ void DrawList::AddSector(const SpriteImage& image, const Rect& source, const Aff
     }
 }
 
-inline void DrawList::AddWorldQuad(SDL_Texture* texture, const Quad& quad) {
+inline void DrawList::AddWorldQuad(TextureId texture, const Quad& quad) {
     const Rect bounds = BoundsOf(quad[0].position, quad[1].position, quad[2].position, quad[3].position);
     const Placing placing = PlacingOf(texture, bounds);
     if (placing == Placing::Clipped) return AddClipped(texture, quad);
     if (placing == Placing::Whole) Append(texture, quad);
 }
 
-inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const Rect& bounds) const {
+inline DrawList::Placing DrawList::PlacingOf(TextureId texture, const Rect& bounds) const {
     const auto [least, most] = bounds;
     return PlacingOf(texture, Lanes{least.x, least.x, least.y, least.y}, Lanes{most.x, most.x, most.y, most.y});
 }
@@ -624,13 +624,13 @@ inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, const R
 // Two comparisons at a time, of the xs in lane 0 and the ys in lane 2. IsVisible: the clip's least not beyond the
 // bounds' most, nor theirs beyond its. Cut, once it is visible: the bounds' least below the clip's, or their most
 // beyond.
-inline DrawList::Placing DrawList::PlacingOf(const SDL_Texture* texture, Lanes least, Lanes most) const {
+inline DrawList::Placing DrawList::PlacingOf(TextureId texture, Lanes least, Lanes most) const {
     if (!texture || !InBothAxes((clipLeast_ <= most) & (least <= clipMost_))) return Placing::Hidden;
     if (!isClipping_) return Placing::Whole;
     return InBothAxes((least >= clipLeast_) & (most <= clipMost_)) ? Placing::Whole : Placing::Clipped;
 }
 
-void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
+void DrawList::AddClipped(TextureId texture, const Quad& quad) {
     Polygon polygon;
     for (const Vertex& corner : quad) polygon.Add(corner);
     for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, clip_.min[axis], 1), axis, clip_.max[axis], -1);
@@ -640,7 +640,7 @@ void DrawList::AddClipped(SDL_Texture* texture, const Quad& quad) {
     }
 }
 
-DrawList::Vertex* DrawList::ExtendApart(SDL_Texture* texture, std::uint32_t count) {
+DrawList::Vertex* DrawList::ExtendApart(TextureId texture, std::uint32_t count) {
     if (runs_.empty() || runs_.back().depth != depth_ || runs_.back().texture != texture || isRunClosed_) {
         runs_.push_back({depth_, texture, vertexCount_, vertexCount_, sequence_});
         isRunClosed_ = false;
@@ -659,7 +659,7 @@ inline Vec2 DrawList::InPixels(Vec2 position) const {
     return {(position.x - view_.min.x) * pixelsPerUnit_, (view_.max.y - position.y) * pixelsPerUnit_};
 }
 
-inline void DrawList::Append(SDL_Texture* texture, const Quad& quad) {
+inline void DrawList::Append(TextureId texture, const Quad& quad) {
     Vertex* next = Extend(texture, quad.size());
     for (const Vertex& corner : quad) *next++ = {InPixels(corner.position), corner.color, corner.uv};
 }

@@ -78,7 +78,7 @@ public:
     // Quads that share a texture, as two triangles each. Their indices count from `firstVertex`, and the vertices
     // between it and `endVertex` that they leave out belong to other batches.
     struct Batch {
-        SDL_Texture* texture;
+        TextureId texture;
         std::uint32_t firstVertex;
         std::uint32_t endVertex;
         std::uint32_t firstIndex;
@@ -101,7 +101,7 @@ public:
     void SetDepth(std::uint64_t depth, std::uint32_t sequence) {
         depth_ = depth;
         sequence_ = sequence;
-        joinable_ = !runs_.empty() && runs_.back().depth == depth && !isRunClosed_ ? runs_.back().texture : nullptr;
+        joinable_ = !runs_.empty() && runs_.back().depth == depth && !isRunClosed_ ? runs_.back().texture : 0;
     }
     // What has been added so far, so that a drawable which met a picture that is not loaded yet can be taken back
     // and drawn again once it has been.
@@ -116,7 +116,7 @@ public:
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
     void StartApart() {
         isRunClosed_ = true;
-        joinable_ = nullptr;
+        joinable_ = 0;
     }
     // Orders the quads from back to front, and in batches. The vertices stay where they were added: only indices
     // are written in that order.
@@ -131,7 +131,7 @@ private:
     // Quads that were added in a row, at one depth and with one texture.
     struct Run {
         std::uint64_t depth;
-        SDL_Texture* texture;
+        TextureId texture;
         std::uint32_t firstVertex;
         std::uint32_t endVertex;
         std::uint32_t sequence;  // of the drawable that began it
@@ -185,22 +185,22 @@ private:
     void AddSector(const SpriteImage& image, const Rect& source, const Affine& toWorld, const Rect& target, Fill fill,
                    Pixel tint);
     // These take positions in the world.
-    void AddWorldQuad(SDL_Texture* texture, const Quad& quad);
+    void AddWorldQuad(TextureId texture, const Quad& quad);
     // Whether a quad with these bounds is left out, cut by the clip, or added as it is.
     enum class Placing { Hidden, Clipped, Whole };
-    Placing PlacingOf(const SDL_Texture* texture, const Rect& bounds) const;
+    Placing PlacingOf(TextureId texture, const Rect& bounds) const;
     // With the least x and y of the bounds in lanes 0 and 2 of `least`, and their most in those of `most`.
-    Placing PlacingOf(const SDL_Texture* texture, Lanes least, Lanes most) const;
-    void AddClipped(SDL_Texture* texture, const Quad& quad);
-    void Append(SDL_Texture* texture, const Quad& quad);
+    Placing PlacingOf(TextureId texture, Lanes least, Lanes most) const;
+    void AddClipped(TextureId texture, const Quad& quad);
+    void Append(TextureId texture, const Quad& quad);
     // Room for so many more vertices of the current run. Most quads join the one before, and the rest begin a run.
-    Vertex* Extend(SDL_Texture* texture, std::uint32_t count) {
+    Vertex* Extend(TextureId texture, std::uint32_t count) {
         if (!texture || texture != joinable_ || vertexCount_ + count > vertexRoom_) return ExtendApart(texture, count);
         Vertex* next = &vertices_[vertexCount_];
         runs_.back().endVertex = vertexCount_ += count;
         return next;
     }
-    Vertex* ExtendApart(SDL_Texture* texture, std::uint32_t count);
+    Vertex* ExtendApart(TextureId texture, std::uint32_t count);
     Vec2 InPixels(Vec2 worldPosition) const;
 
     // From one point of a ribbon to the next.
@@ -233,8 +233,8 @@ private:
     float pixelsPerUnit_ = 1;
     std::uint64_t depth_ = 0;
     std::uint32_t sequence_ = 0;
-    bool isRunClosed_ = false;         // after a drawable was taken back: those after it may not join those before it
-    SDL_Texture* joinable_ = nullptr;  // the last run's, while what is added at this depth may join it
+    bool isRunClosed_ = false;  // after a drawable was taken back: those after it may not join those before it
+    TextureId joinable_ = 0;    // the last run's, while what is added at this depth may join it
     Color inherited_;
     Rect clip_;
     Lanes clipLeast_{}, clipMost_{};               // its xs and ys, each twice

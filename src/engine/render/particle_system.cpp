@@ -11,20 +11,6 @@
 
 REGISTER_COMPONENT(ParticleSystem);
 
-// What a particle draws from its own generator, and what follows from that alone: the same in every frame.
-struct ParticleSystem::Particle {
-    std::uint64_t place;  // in the order of the walk: by source, then by number
-    float life;
-    Vec2 birthPlace;
-    bool isStill;  // has neither speed nor gravity
-    Vec2 launch;   // the velocity at birth, before the emitter's turn and scale
-    float scale;   // of the sprite, before its size over life
-    float startAngle;
-    float spin;
-    Vec2 facing;  // the direction of the start angle, for a particle that does not spin
-    int color;    // an index into the colours
-};
-
 // The object's place, as the particles' flight takes it.
 struct ParticleSystem::Emitter {
     Affine toWorld;
@@ -55,6 +41,7 @@ struct ParticleSystem::Brush {
     // That of the last age met.
     float motionAge = std::numeric_limits<float>::quiet_NaN();
     Motion motion{};
+    std::size_t pose = 0;  // where the search among the poses of a world-space system ended last
 
     const SpriteImage* ImageOf(const SpriteSource& source, float scale) {
         if (image && band.Holds(scale)) return image;
@@ -76,8 +63,26 @@ public:
         poses_.push_back({Time::now, Owner().DrawTransform()});
     }
 
-    Affine At(double time, const Affine& current) const {
-        const auto after = std::ranges::upper_bound(poses_, time, {}, &Pose::time);
+    // `after` is where the search ended for the time last asked for. The particles of a source come in the order of
+    // their births, and one is mostly born in the frame of the last or in the next.
+    Affine At(double time, const Affine& current, std::size_t& after) const {
+        const bool isNear = after <= poses_.size() && (after == 0 || poses_[after - 1].time <= time) &&
+                            (after + 1 >= poses_.size() || poses_[after + 1].time > time);
+        if (!isNear) {
+            after = static_cast<std::size_t>(std::ranges::upper_bound(poses_, time, {}, &Pose::time) - poses_.begin());
+        } else if (after < poses_.size() && poses_[after].time <= time) {
+            ++after;
+        }
+        return Between(time, current, poses_.begin() + static_cast<std::ptrdiff_t>(after));
+    }
+
+private:
+    struct Pose {
+        double time;
+        Affine toWorld;
+    };
+
+    Affine Between(double time, const Affine& current, std::deque<Pose>::const_iterator after) const {
         if (after == poses_.end()) return current;
         if (after == poses_.begin()) return after->toWorld;
         const Pose& before = after[-1];
@@ -86,12 +91,6 @@ public:
         pose.origin = Lerp(before.toWorld.origin, pose.origin, share);
         return pose;
     }
-
-private:
-    struct Pose {
-        double time;
-        Affine toWorld;
-    };
 
     const ParticleSystem* system_ = nullptr;
     std::deque<Pose> poses_;  // oldest first
@@ -108,12 +107,6 @@ float Pick(RandomGenerator& random, FloatRange range) {
 // `source` tells the stream of particles and the bursts apart.
 RandomGenerator GeneratorOf(std::uint64_t seed, std::uint64_t source, std::uint64_t number) {
     return RandomGenerator((seed + (source << 48) + number) * 0xd1b54a32d192ed03);
-}
-
-// A particle's place in the order in which they are visited: the bursts come first, `burst` last among them, then the
-// stream.
-std::uint64_t PlaceOf(std::uint64_t source, std::uint64_t number, std::size_t bursts) {
-    return ((source == 0 ? bursts + 2 : source) << 48) + number;
 }
 
 // The direction at `degrees`, as Affine::From takes it.
@@ -139,6 +132,12 @@ void ReadData(DataValue data, FloatRange& range) {
     Vec2 ends;
     ReadData(data, ends);
     range = {ends.x, ends.y};
+}
+
+void ParticleSystem::ForEachBirths(auto change) const {
+    change(streamBirths_);
+    change(burstBirths_);
+    for (Births& births : burstsBirths_) change(births);
 }
 
 void ParticleSystem::Play() {
@@ -178,7 +177,7 @@ void ParticleSystem::Restart() {
     drawsNothing_ = false;
     seed_ = Random::Looks().Range(0, std::numeric_limits<int>::max());
     lastBirth_ = LastBirth();
-    particles_.clear();
+    ForEachBirths([](Births& births) { births.StartAt(0); });
     if (!worldSpace) return;
     if (!poses_) poses_ = &Owner().Add<Poses>();
     poses_->Restart(*this);
@@ -203,7 +202,8 @@ double ParticleSystem::LastBirth() const {
     return last;
 }
 
-// Visits the living ones. Time only goes forward, so what ends the walk early, but for a delay, ends it for good.
+// Visits the living ones, by source: the bursts in their order, `burst` last among them, then the stream. Time only
+// goes forward, so what ends the walk early, but for a delay, ends it for good.
 bool ParticleSystem::ForEachParticle(auto visit) const {
     if (startedAt_ > Time::now) return startedAt_ != kNever;
     const double now = Time::now - startedAt_;
@@ -212,64 +212,67 @@ bool ParticleSystem::ForEachParticle(auto visit) const {
     const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
     // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
     if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) {
-        particles_.clear();
+        ForEachBirths([](Births& births) { births.StartAt(0); });
         return false;
     }
 
-    std::size_t kept = 0;  // the particles of this walk so far
-    std::size_t next = 0;  // the first of the last walk's that this one has not reached
-    const auto emit = [&](std::size_t source, std::int64_t number, double bornAt) {
-        const Particle& particle = Find(source, number, kept, next);
-        const auto age = static_cast<float>(now - bornAt);
-        if (age < particle.life) visit(particle, age);
-    };
+    burstsBirths_.resize(bursts.size());
     const double period = std::max(duration, kShortestLoop);
     for (std::size_t i = 0; i <= bursts.size(); ++i) {
         const Burst shot = i < bursts.size() ? bursts[i] : Burst{0, burst};
         // A burst that is not repeated is over once its particles have died.
         auto round = static_cast<std::int64_t>(loop ? std::max(0.0, std::ceil((earliest - shot.time) / period))
                                                     : shot.time < oldest);
-        for (; shot.time + round * period <= latest && (loop || round == 0); ++round) {
-            for (int n = 0; n < shot.count; ++n) emit(i + 1, round * shot.count + n, shot.time + round * period);
+        std::int64_t end = round;
+        while (shot.time + end * period <= latest && (loop || end == 0)) ++end;
+        if (round == end || shot.count <= 0) continue;
+        const Births& births = BirthsOf(i + 1, round * shot.count, end * shot.count);
+        for (; round < end; ++round) {
+            // The particles of a round are born together, and are of one age.
+            const auto age = static_cast<float>(now - (shot.time + round * period));
+            for (std::int64_t n = round * shot.count; n < (round + 1) * shot.count; ++n) {
+                const Particle& particle = births[n];
+                if (age < particle.life) visit(particle, age);
+            }
         }
     }
     if (rate > 0) {
-        for (auto n = static_cast<std::int64_t>(std::ceil(earliest * rate)); n < latest * rate; ++n) {
-            emit(0, n, static_cast<double>(n) / rate);
+        // Numbers from the first born at `earliest` or after it to the last born before `latest` or at it.
+        const auto first = static_cast<std::int64_t>(std::ceil(earliest * rate));
+        const auto end = static_cast<std::int64_t>(std::ceil(latest * rate));
+        if (first >= end) return true;
+        const Births& births = BirthsOf(0, first, end);
+        for (std::int64_t n = first; n < end; ++n) {
+            const auto age = static_cast<float>(now - static_cast<double>(n) / rate);
+            const Particle& particle = births[n];
+            if (age < particle.life) visit(particle, age);
         }
     }
-    particles_.resize(kept);
     return true;
 }
 
-// The particle of the walk after the `kept` first ones, taken from the last walk where it was met there: both walks
-// go in the same order, and only the first `kept` and those from `next` on are still in use.
-inline const ParticleSystem::Particle& ParticleSystem::Find(std::size_t source, std::int64_t number, std::size_t& kept,
-                                                            std::size_t& next) const {
-    const std::uint64_t place = PlaceOf(source, number, bursts.size());
-    while (next < particles_.size() && particles_[next].place < place) ++next;
-    if (next == particles_.size() || particles_[next].place != place) return Remember(Born(source, number), kept, next);
-    if (kept != next) particles_[kept] = particles_[next];
-    ++next;
-    return particles_[kept++];
+// Those of the numbers that were met before are kept, and the others are born once and added.
+[[gnu::always_inline]] inline const ParticleSystem::Births& ParticleSystem::BirthsOf(std::size_t source,
+                                                                                     std::int64_t first,
+                                                                                     std::int64_t end) const {
+    Births& births = source == 0 ? streamBirths_ : source > bursts.size() ? burstBirths_ : burstsBirths_[source - 1];
+    if (first < births.First() || first > births.End()) {
+        births.StartAt(first);
+    } else {
+        births.DropBefore(first);
+    }
+    if (births.End() < end) [[unlikely]]
+        AddBirths(births, source, end);
+    return births;
 }
 
-// A particle met for the first time, in the walk after the `kept` first ones.
-const ParticleSystem::Particle& ParticleSystem::Remember(const Particle& born, std::size_t& kept,
-                                                         std::size_t& next) const {
-    if (kept < next) {
-        particles_[kept] = born;
-    } else {
-        particles_.insert(particles_.begin() + static_cast<std::ptrdiff_t>(kept), born);
-        ++next;
-    }
-    return particles_[kept++];
+void ParticleSystem::AddBirths(Births& births, std::size_t source, std::int64_t end) const {
+    while (births.End() < end) births.Add(Born(source, births.End()));
 }
 
 ParticleSystem::Particle ParticleSystem::Born(std::size_t source, std::int64_t number) const {
     RandomGenerator random = GeneratorOf(seed_, source, number);
     Particle particle{};
-    particle.place = PlaceOf(source, number, bursts.size());
     particle.life = lastsDuration ? duration : Pick(random, lifetime);
     particle.birthPlace = BirthPlace(random);
     const bool fliesOutward = radial && particle.birthPlace != Vec2{0, 0};
@@ -299,14 +302,21 @@ int ParticleSystem::ParticleCount() const {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (!sprite) return;
+    // What the particles read lies elsewhere in memory, and is fetched while the walk works out which are alive.
+    __builtin_prefetch(sizeOverLife.data());
+    __builtin_prefetch(colors.data());
+    __builtin_prefetch(colorOverLife.data());
+    __builtin_prefetch(sprite.Source());
+    __builtin_prefetch(&Owner());
     std::optional<Brush> brush;  // most systems have burnt out, and are spared the look at their object
     int drawn = 0;
-    drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) {
+    drawsNothing_ = !ForEachParticle([&](const Particle& particle, float age) __attribute__((always_inline)) {
         if (!brush) StartBrush(brush, list);
         if (brush->tint == Pixel{}) return;
         ++drawn;
         if (!poses_) return DrawParticle(*brush, particle, age, brush->emitter);
-        DrawParticle(*brush, particle, age, EmitterAt(poses_->At(Time::now - age, brush->emitter.toWorld)));
+        const Affine pose = poses_->At(Time::now - age, brush->emitter.toWorld, brush->pose);
+        DrawParticle(*brush, particle, age, EmitterAt(pose));
     });
     list.census.particleSystems += drawn > 0;
     list.census.particles += drawn;

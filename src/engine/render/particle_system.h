@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -121,7 +124,75 @@ public:
 private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-    struct Particle;
+    // What a particle draws from its own generator, and what follows from that alone: the same in every frame.
+    struct Particle {
+        float life;
+        Vec2 birthPlace;
+        bool isStill;  // has neither speed nor gravity
+        Vec2 launch;   // the velocity at birth, before the emitter's turn and scale
+        float scale;   // of the sprite, before its size over life
+        float startAngle;
+        float spin;
+        Vec2 facing;  // the direction of the start angle, for a particle that does not spin
+        int color;    // an index into the colours
+    };
+
+    // The particles of one source that are kept, in the order of their numbers from `first` on. Those that die leave
+    // from the front, and the rest are moved only when the dead are as many as they. Most systems have a particle or a
+    // few, which are kept in place, so that drawing them looks nowhere else in memory.
+    class Births {
+    public:
+        std::int64_t First() const { return first_; }
+        std::int64_t End() const { return first_ + static_cast<std::int64_t>(end_ - start_); }
+        const Particle& operator[](std::int64_t number) const {
+            return Store()[start_ + static_cast<std::size_t>(number - first_)];
+        }
+
+        void Add(const Particle& born) {
+            if (beyond_.empty()) {
+                if (end_ == kInPlace) MoveToFront(inPlace_.data());
+                if (end_ < kInPlace) {
+                    inPlace_[end_++] = born;
+                    return;
+                }
+                beyond_.assign(inPlace_.begin(), inPlace_.end());
+            } else if (2 * start_ >= end_) {
+                MoveToFront(beyond_.data());
+                beyond_.resize(end_);
+            }
+            beyond_.push_back(born);
+            ++end_;
+        }
+
+        // Keeps those from `number` on, which must not lie beyond the end.
+        void DropBefore(std::int64_t number) {
+            start_ += static_cast<std::size_t>(number - first_);
+            first_ = number;
+        }
+
+        void StartAt(std::int64_t number) {
+            beyond_.clear();
+            first_ = number;
+            start_ = end_ = 0;
+        }
+
+    private:
+        static constexpr std::size_t kInPlace = 4;
+
+        const Particle* Store() const { return beyond_.empty() ? inPlace_.data() : beyond_.data(); }
+
+        void MoveToFront(Particle* store) {
+            std::copy(store + start_, store + end_, store);
+            end_ -= start_;
+            start_ = 0;
+        }
+
+        std::int64_t first_ = 0;  // the number of the particle at `start_`
+        std::size_t start_ = 0;   // in the store, of the first that is kept
+        std::size_t end_ = 0;
+        std::vector<Particle> beyond_;  // in place of `inPlace_` when it is not empty, and then as long as `end_`
+        std::array<Particle, kInPlace> inPlace_{};  // after what tells where the particles are, which is read first
+    };
     struct Emitter;
     struct Motion;
     struct Brush;
@@ -137,8 +208,11 @@ private:
     double LastBirth() const;
     // False once no particle can be born or live again before a restart.
     bool ForEachParticle(auto visit) const;
-    const Particle& Find(std::size_t source, std::int64_t number, std::size_t& kept, std::size_t& next) const;
-    const Particle& Remember(const Particle& born, std::size_t& kept, std::size_t& next) const;
+    // The births of a source, holding the particles numbered from `first` to `end`: a source's particles are born in
+    // the order of their numbers, and those alive are always a row of them.
+    const Births& BirthsOf(std::size_t source, std::int64_t first, std::int64_t end) const;
+    void AddBirths(Births& births, std::size_t source, std::int64_t end) const;
+    void ForEachBirths(auto change) const;
     Particle Born(std::size_t source, std::int64_t number) const;
     Vec2 BirthPlace(RandomGenerator& random) const;
     Emitter EmitterAt(const Affine& toWorld) const;
@@ -153,7 +227,10 @@ private:
     std::uint64_t seed_ = 0;
     double lastBirth_ = 0;    // of this start
     Poses* poses_ = nullptr;  // of a world-space system, on the same object
-    // Those met in the last walk of the particles, in its order: each is worked out once in its life, not in every
-    // frame. Dropped at a restart.
-    mutable std::vector<Particle> particles_;
+    // What the particles met in the walks so far took at birth, by source: each is worked out once in its life, not
+    // in every frame. Dropped at a restart. Those of the stream and of `burst`, which most systems have alone, are
+    // kept in the system itself.
+    mutable std::vector<Births> burstsBirths_;  // of each of `bursts`
+    mutable Births burstBirths_;
+    mutable Births streamBirths_;
 };

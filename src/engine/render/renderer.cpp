@@ -2,11 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/platform/screen.h"
 #include "engine/platform/video.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/sprite_cache.h"
+#include "engine/render/submitter.h"
 #include "engine/scene/scene.h"
 
 namespace {
@@ -15,52 +20,61 @@ namespace {
 constexpr int kMostPasses = 8;
 constexpr int kFewestFramesToFillAtlas = 10000;
 
-// In whole pixels from the top left, as the device counts.
-SDL_Rect DeviceViewport() {
+// The screen's viewport in whole pixels from the top left.
+Submitter::Target TargetOnScreen(bool isTopDown) {
     const Rect viewport = Screen::Viewport();
-    return {RoundToInt(viewport.min.x), RoundToInt(Screen::Size().y - viewport.max.y), RoundToInt(viewport.Size().x),
-            RoundToInt(viewport.Size().y)};
+    const Vec2 size = Screen::Size();
+    return {.width = ToInt(size.x),
+            .height = ToInt(size.y),
+            .left = RoundToInt(viewport.min.x),
+            .top = RoundToInt(size.y - viewport.max.y),
+            .viewportWidth = RoundToInt(viewport.Size().x),
+            .viewportHeight = RoundToInt(viewport.Size().y),
+            .isTopDown = isTopDown};
 }
 
-// The vertices are those from the batch's first on, in the order in which they were added.
-void SubmitBatch(SDL_Renderer& device, const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices,
-                 std::span<const int> indices) {
-    constexpr int kStride = sizeof(DrawList::Vertex);
-    const DrawList::Vertex& first = *(vertices.data() + batch.firstVertex);
-    SDL_RenderGeometryRaw(&device, batch.texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          static_cast<int>(batch.endVertex - batch.firstVertex), indices.data() + batch.firstIndex,
-                          static_cast<int>(batch.endIndex - batch.firstIndex), sizeof(int));
+// Rows from the top.
+void ReadFramebuffer(Bitmap& picture, bool isTopDown) {
+    picture.pixels.resize(picture.width * picture.height);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (isTopDown) return;
+    for (int y = 0; y < picture.height / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.width, &picture.At(0, picture.height - 1 - y));
 }
 
 }  // namespace
 
-// A device without a display, which draws into a texture of the screen's size.
+// A window without a display, whose frames are drawn into a texture of the screen's size and kept there to be read.
+// Their rows go down from the top, as the picture's do.
 class Renderer::Offscreen {
 public:
-    // Left to the device's own end, letting go of the target would queue commands that nothing frees.
-    ~Offscreen() { SDL_SetRenderTarget(&Device(), nullptr); }
+    Offscreen() { gl.GenFramebuffers(1, &framebuffer_); }
+    ~Offscreen() { gl.DeleteFramebuffers(1, &framebuffer_); }
 
-    SDL_Renderer& Device() const { return video_.Device(); }
+    Video& GetVideo() { return video_; }
 
-    void FitTarget() {
+    void Bind() {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         if (targetSize_ == Screen::Size()) return;
         targetSize_ = Screen::Size();
-        if (SDL_Texture* old = SDL_GetRenderTarget(&Device())) SDL_DestroyTexture(old);
-        SDL_Texture* target = SDL_CreateTexture(&Device(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                ToInt(targetSize_.x), ToInt(targetSize_.y));
-        if (!target || SDL_SetRenderTarget(&Device(), target) != 0) FailOnSdlError("cannot draw offscreen");
+        target_ = GpuTexture(ToInt(targetSize_.x), ToInt(targetSize_.y));
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.Id(), 0);
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("cannot draw offscreen: the graphics driver cannot draw into a texture");
     }
 
 private:
     Video video_{Video::Output::Offscreen};
+    GLuint framebuffer_ = 0;
+    GpuTexture target_;
     Vec2 targetSize_{0, 0};
 };
 
 // What is kept from one frame to the next, as long as the screen's scale stays.
 struct Renderer::Frame {
-    Frame(SDL_Renderer& device, float scale, SpriteCache::Backgrounds backgrounds)
-        : pixelsPerUnit(scale), atlas(device), sprites(atlas, scale, backgrounds) {}
+    Frame(float scale, SpriteCache::Backgrounds backgrounds)
+        : pixelsPerUnit(scale), sprites(atlas, scale, backgrounds) {}
 
     // The drawables that find pictures missing are drawn again once those have been loaded. A pass that finds the
     // atlas full is repeated once that has been put right, and so is one during which the atlas grew, since what was
@@ -107,11 +121,19 @@ struct Renderer::Frame {
     DrawList list{atlas, sprites};
 };
 
-Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), device_(offscreen_->Device()) {}
+Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), video_(offscreen_->GetVideo()) {
+    submitter_ = std::make_unique<Submitter>();
+}
 
-Renderer::Renderer(SDL_Renderer& device) : device_(device) {}
+Renderer::Renderer(const Video& video) : video_(video) {
+    video_.MakeCurrent();
+    submitter_ = std::make_unique<Submitter>();
+}
 
-Renderer::~Renderer() = default;
+// What is let go of on the graphics card goes from the context that made it.
+Renderer::~Renderer() {
+    video_.MakeCurrent();
+}
 
 Renderer::Counts Renderer::Draw(Scene& scene) {
     const Counts counts = Build(scene);
@@ -124,37 +146,29 @@ Renderer::Counts Renderer::Build(Scene& scene) {
 }
 
 Renderer::Counts Renderer::Build(Scene& scene, bool isExact) {
+    video_.MakeCurrent();
     if (frame_ && frame_->pixelsPerUnit != Screen::PixelsPerUnit()) ReloadTextures();
     const auto backgrounds = offscreen_ ? SpriteCache::Backgrounds::Awaited : SpriteCache::Backgrounds::Drafted;
-    if (!frame_) frame_ = std::make_unique<Frame>(device_, Screen::PixelsPerUnit(), backgrounds);
+    if (!frame_) frame_ = std::make_unique<Frame>(Screen::PixelsPerUnit(), backgrounds);
     frame_->Fill(scene.Root(), isExact);
     const DrawList& list = frame_->list;
     return {static_cast<int>(list.Vertices().size() / 4), static_cast<int>(list.Batches().size()), list.census};
 }
 
 void Renderer::Submit() {
-    if (offscreen_) offscreen_->FitTarget();
-    const SDL_Rect viewport = DeviceViewport();
-    SDL_RenderSetViewport(&device_, &viewport);
-    SDL_SetRenderDrawColor(&device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&device_);
-    if (!frame_) return;
-
+    video_.MakeCurrent();
+    offscreen_ ? offscreen_->Bind() : gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Submitter::Target target = TargetOnScreen(offscreen_ != nullptr);
+    if (!frame_) return submitter_->Draw(target, {}, {}, {});
     const DrawList& list = frame_->list;
-    for (const DrawList::Batch& batch : list.Batches()) SubmitBatch(device_, batch, list.Vertices(), list.Indices());
-    SDL_RenderFlush(&device_);
+    submitter_->Draw(target, list.Vertices(), list.Indices(), list.Batches());
 }
 
 Bitmap Renderer::Capture(Scene& scene) {
     Build(scene, true);
     Submit();
     Bitmap picture{ToInt(Screen::Size().x), ToInt(Screen::Size().y)};
-    picture.pixels.resize(picture.width * picture.height);
-    SDL_RenderSetViewport(&device_, nullptr);
-    const int pitch = picture.width * sizeof(Pixel);
-    if (SDL_RenderReadPixels(&device_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0) {
-        FailOnSdlError("cannot read the frame");
-    }
+    ReadFramebuffer(picture, offscreen_ != nullptr);
     return picture;
 }
 
@@ -163,5 +177,6 @@ void Renderer::SaveScreenshot(Scene& scene, const std::string& path) {
 }
 
 void Renderer::ReloadTextures() {
+    video_.MakeCurrent();
     frame_.reset();
 }

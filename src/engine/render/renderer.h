@@ -7,6 +7,8 @@
 #include "engine/render/draw_list.h"
 
 class Scene;
+class Submitter;
+class Video;
 
 // Draws the scene, letterboxed, at the size that Screen gives.
 class Renderer {
@@ -19,9 +21,9 @@ public:
 
     // Without a window or a display, for screenshots and measurements. Fails when there is no graphics driver.
     Renderer();
-    // On a window's device, which must outlive it. A new background is coarse for its first few frames, and a sprite
-    // for the frame in which it first takes a new size.
-    explicit Renderer(SDL_Renderer& device);
+    // In a window, which must outlive it. A new background is coarse for its first few frames, and a sprite for the
+    // frame in which it first takes a new size.
+    explicit Renderer(const Video& video);
     ~Renderer();
 
     // Build and Submit together.
@@ -46,6 +48,7 @@ private:
     Counts Build(Scene& scene, bool isExact);
 
     std::unique_ptr<Offscreen> offscreen_;
-    SDL_Renderer& device_;
+    const Video& video_;
+    std::unique_ptr<Submitter> submitter_;
     std::unique_ptr<Frame> frame_;
 };

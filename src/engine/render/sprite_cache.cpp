@@ -154,7 +154,7 @@ RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {
 void SpriteCache::Store(Background& background, const Raster& raster) {
     background.lastShown = frame_;
     background.texture = atlas_.TextureOf(raster.bitmap);
-    background.image = {{background.texture.get(), {0, 1}, {1, 0}}, raster.bounds};
+    background.image = {{background.texture.Id(), {0, 1}, {1, 0}}, raster.bounds};
 }
 
 // Only when a new one has come: a player who stays among the same few never sees a draft again.

@@ -14,6 +14,8 @@ constexpr void (Component::*kCallbacks[kPhaseCount])() = {&Component::FixedUpdat
 SceneState<std::array<std::vector<Component*>, kPhaseCount>> members;
 SceneState<std::vector<Handle<Component>>> unstarted;
 
+constexpr std::size_t kLookAhead = 4;  // members
+
 }  // namespace
 
 void Phases::Join(Component& component) {
@@ -42,13 +44,28 @@ void Phases::RunStarts() {
     unstarted->clear();
 }
 
+// The walk closes up the gaps as it goes, so that each member is touched once: a member that moves forward is told its
+// new slot as it is called. Members that join during the walk close up behind it without being called.
 void Phases::Run(Hook hook) {
     const int phase = static_cast<int>(hook);
     std::vector<Component*>& list = (*members)[phase];
-    if (std::erase(list, nullptr) > 0) {
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->phaseSlots_[phase] = static_cast<int>(i);
+    std::size_t kept = 0;
+    const auto keep = [&](std::size_t slot) {
+        Component* component = list[slot];
+        if (!component) return component;
+        if (slot != kept) {
+            list[kept] = component;
+            component->phaseSlots_[phase] = static_cast<int>(kept);
+        }
+        ++kept;
+        return component;
+    };
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Members lie all over the heap, so the walk asks for the one a few places ahead while it calls this one.
+        if (i + kLookAhead < count) __builtin_prefetch(list[i + kLookAhead]);
+        if (Component* component = keep(i)) Log::Guarded([=] { std::invoke(kCallbacks[phase], component); });
     }
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-        if (Component* component = list[i]) Log::Guarded([=] { std::invoke(kCallbacks[phase], component); });
-    }
+    for (std::size_t i = count; i < list.size(); ++i) keep(i);
+    list.resize(kept);
 }

@@ -126,8 +126,12 @@ bool RunsByItself(const TweenState& tween) {
     return tween.IsActive() && !tween.isInSequence;
 }
 
+constexpr std::size_t kLookAhead = 4;  // tweens
+
+// Each tween lies apart on the heap, so the walk asks for the one a few places ahead while it shows this one.
 void ForEachRunning(auto visit) {
     for (std::size_t i = 0, count = tweens->size(); i < count; ++i) {
+        if (i + kLookAhead < count) __builtin_prefetch((*tweens)[i + kLookAhead].get());
         TweenState& tween = *(*tweens)[i];
         if (RunsByItself(tween)) visit(tween);
     }

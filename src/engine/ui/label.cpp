@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/scene/registry.h"
 #include "engine/text/text_block.h"
 #include "engine/text/utf8.h"
@@ -46,6 +48,15 @@ bool Label::Fits() const {
 
 Rect Label::WorldTextRect() const {
     return Owner().ToWorld().Bounds(Block().Layout().bounds);
+}
+
+float Label::LaidOutSize() const {
+    TextBlock& block = Block();
+    float smallest = kUnbounded;
+    for (const RichCharacter& character : block.Shaped().characters) {
+        if (!character.sprite) smallest = std::min(smallest, character.scale);
+    }
+    return block.Layout().size * (smallest == kUnbounded ? 1 : smallest);
 }
 
 int Label::MissingGlyphs() const {

@@ -38,6 +38,8 @@ public:
     bool Fits() const;
     // The room that the text takes as it is drawn.
     Rect WorldTextRect() const;
+    // The em of its smallest letters as laid out, after shrinking to fit and size tags, in its own units.
+    float LaidOutSize() const;
     int MissingGlyphs() const;
 
     void Draw(DrawList& list) override;

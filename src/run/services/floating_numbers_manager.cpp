@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/registry.h"
 #include "root/helpers/chance.h"
@@ -28,7 +29,10 @@ constexpr std::string_view kFloatingNumbersForHeartPositions[] = {"PlayerTakeDam
 constexpr float kUIFloaterScatter = 10;
 
 // Beyond this many, numbers are set smaller, or they would bury the field.
-constexpr int kCrowd = 16;
+constexpr int kCrowd = 10;
+// A hit below this share of the largest shown in the last kLargestHitSeconds is drawn behind and fades soon.
+constexpr double kSmallHitShare = 0.1;
+constexpr double kLargestHitSeconds = 1;
 
 TextSelfFloating& TakeFloater(std::string_view key, Object* parent, Vec2 position) {
     return ObjectPooler::instance->GiveMeObject(key, parent, position, false).Require<TextSelfFloating>();
@@ -46,7 +50,8 @@ void FloatingNumbersManager::GenerateFloatingNumber(std::string_view ThingToShow
 }
 
 void FloatingNumbersManager::GenerateFloatingNumber(double Value, Vec2 Pos, std::string_view WhichFloater) {
-    if (WouldShowDamageFloater()) TakeCountedFloater(WhichFloater, Pos).TakeInfo(MyExtensions::ToReadable(Value));
+    if (!WouldShowDamageFloater()) return;
+    TakeCountedFloater(WhichFloater, Pos, IsSmallHit(Value)).TakeInfo(MyExtensions::ToReadable(Value));
 }
 
 void FloatingNumbersManager::ShowGain(Currencies currency, std::string_view amount, Vec2 position) {
@@ -69,7 +74,15 @@ void FloatingNumbersManager::GenerateUIFloatingNumber(std::string_view ThingToSh
     floater.TakeInfo(ThingToShow);
 }
 
-TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view key, Vec2 position) {
+bool FloatingNumbersManager::IsSmallHit(double value) {
+    if (value >= largestHit_ || Time::now - largestHitTime_ > kLargestHitSeconds) {
+        largestHit_ = value;
+        largestHitTime_ = Time::now;
+    }
+    return value < largestHit_ * kSmallHitShare;
+}
+
+TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall) {
     const bool isAtHeart = std::ranges::count(kFloatingNumbersForHeartPositions, key) > 0;
     Object* parent = isAtHeart ? PlayerTakeDamageFloaterParent.Get() : &Owner();
     const Vec2 offset{Random::Looks().Range(-Randomization.x, Randomization.x),
@@ -77,5 +90,6 @@ TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view ke
     TextSelfFloating& floater = TakeFloater(key, parent, position + offset);
     floater.isCounted = true;
     floater.SetCrowded(++HowManyActive_DamageNumbers > kCrowd);
+    floater.isBehind = isSmall;
     return floater;
 }

@@ -41,5 +41,10 @@ public:
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
 private:
-    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position);
+    TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall = false);
+    // Whether a hit is small beside the largest of the last moment, which it may become.
+    bool IsSmallHit(double value);
+
+    double largestHit_ = 0;
+    double largestHitTime_ = -1e9;
 };

@@ -86,7 +86,10 @@ bool FXManager::ShouldThrottleSound(std::string_view key) const {
 }
 
 void FXManager::RecordPlay(std::string_view key, float length) {
-    SoundHistory& history = history_[std::string(key)];
+    // Looked up before a key is made, which would cost an allocation for every sound.
+    auto found = history_.find(key);
+    if (found == history_.end()) found = history_.emplace(std::string(key), SoundHistory{}).first;
+    SoundHistory& history = found->second;
     history.lastSoundPlayTime = Time::now;
     ++history.activeSoundCount;
     // Entries are never erased, so the reference lasts as long as this manager.

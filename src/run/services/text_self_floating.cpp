@@ -1,5 +1,6 @@
 #include "run/services/text_self_floating.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -34,12 +35,18 @@ void TextSelfFloating::Awake() {
 }
 
 void TextSelfFloating::SetCrowded(bool isCrowded) {
+    isCrowded_ = isCrowded;
     label_->style.size = isCrowded ? crowdedSize : fullSize_;
 }
 
+// The side comes from the drift's own draw: the looks generator is drawn as often as ever, so that no effect that
+// draws from it later looks, or lands, any differently.
 void TextSelfFloating::TakeInfo(std::string_view Number) {
+    const float drift = RandomDrift();
+    const float side = isOffsetOnDriftSide && drift < 0 ? -1.0f : 1.0f;
+    Owner().SetLocalPosition(Owner().LocalPosition() + Vec2{side * StartOffset.x, StartOffset.y});
     Show(Number, OriginalColor);
-    Float(RandomDrift());
+    Float(drift);
 }
 
 Routine TextSelfFloating::TakeInfo_HideThenShow(std::string Number) {
@@ -51,8 +58,8 @@ Routine TextSelfFloating::TakeInfo_HideThenShow(std::string Number) {
 }
 
 void TextSelfFloating::Show(std::string_view text, Color color) {
-    // The newest number is drawn in front.
-    Owner().SetSiblingIndex(std::numeric_limits<int>::max());
+    // The newest number is drawn in front, unless it is to stand back.
+    Owner().SetSiblingIndex(isBehind ? 0 : std::numeric_limits<int>::max());
     Owner().SetScale(1);
     label_->SetText(text);
     label_->color = color.WithAlpha(1);
@@ -64,7 +71,8 @@ void TextSelfFloating::Float(float drift) {
     const float riseTime = Varied(YMovingDuration);
     const Vec2 start = Owner().LocalPosition();
     Vec2 top = start + Vec2{drift, Varied(YFinal)};
-    if (ceiling) top.y = std::min(top.y, *ceiling);
+    // One that starts above the ceiling stays where it is rather than sink.
+    if (ceiling) top.y = std::min(top.y, std::max(*ceiling, start.y));
     motion_ = {start, top, riseTime};
 }
 
@@ -75,7 +83,7 @@ void TextSelfFloating::Animate() {
     age += Time::deltaTime;
     if (isRising) Owner().SetLocalPosition(Lerp(start, top, Progress(Ease::OutCubic, age, riseTime)));
 
-    const float sinceRest = age - riseTime - WaitAfterMovingY;
+    const float sinceRest = age - riseTime - (isCrowded_ || isBehind ? crowdedRest : WaitAfterMovingY);
     if (sinceRest < 0) return;
     group_->alpha = 1 - Progress(Ease::OutQuad, sinceRest, FadingDuration);
     Owner().SetScale(Lerp(1.0f, MaxScaleAfterMovement, Progress(Ease::OutQuad, sinceRest, ScaleDuration)));

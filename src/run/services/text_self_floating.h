@@ -18,6 +18,8 @@ public:
     std::string MyObjectPoolKey;
     float MaxScaleAfterMovement = 1;
     float ScaleDuration = 0;
+    Vec2 StartOffset;                  // from the point asked for, so that kinds of numbers start apart
+    bool isOffsetOnDriftSide = false;  // the offset's x is turned to the side that the drift takes
     float YFinal = 0;
     std::optional<float> ceiling;  // the local y at which the rise ends early, so that it stays on the screen
     Vec2 XFromTo;                  // range of the sideways drift
@@ -27,17 +29,22 @@ public:
     float RandomFrom = 1;  // range of the random factors on the rise and on its time
     float RandomTo = 1;
     float crowdedSize = 0;  // of the label, among many others
+    float crowdedRest = 0;  // in place of WaitAfterMovingY there, and for a small hit: it fades soon after its rise
 
     // The label's own colour at first.
     Color OriginalColor;
     // Whether this showing is part of the manager's live count.
     bool isCounted = false;
+    // Drawn behind the others and faded soon after its rise, as a small hit among large ones is.
+    bool isBehind = false;
 
     void Fields(auto& field) {
         field("WaitSecBeforeDestroy", WaitSecBeforeDestroy);
         field("MyObjectPoolKey", MyObjectPoolKey);
         field("MaxScaleAfterMovement", MaxScaleAfterMovement);
         field("ScaleDuration", ScaleDuration);
+        field("StartOffset", StartOffset);
+        field("isOffsetOnDriftSide", isOffsetOnDriftSide);
         field("YFinal", YFinal);
         field("ceiling", ceiling);
         field("XFromTo", XFromTo);
@@ -47,6 +54,7 @@ public:
         field("RandomFrom", RandomFrom);
         field("RandomTo", RandomTo);
         field("crowdedSize", crowdedSize);
+        field("crowdedRest", crowdedRest);
     }
 
     void Awake() override;
@@ -75,5 +83,6 @@ private:
     Label* label_ = nullptr;
     CanvasGroup* group_ = nullptr;
     float fullSize_ = 0;
+    bool isCrowded_ = false;
     std::optional<Motion> motion_;
 };

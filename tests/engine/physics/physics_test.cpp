@@ -80,9 +80,9 @@ TEST_F(Collisions, EquallyDistantHitsComeInTheOrderTheCollidersWereEnabled) {
     EXPECT_EQ(firstOf(PhysicsLayer::Enemy, third.Get<Collider>()), &first);
 }
 
-// Rays use a grid of the colliders that is kept while nothing moves; whatever moves, comes or goes between two rays,
-// each meets what a test of every collider in the order they were enabled meets.
-TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
+// Rays and overlaps use a grid of the colliders that is kept while nothing moves; whatever moves, comes or goes between
+// two queries, each meets what a test of every collider in the order they were enabled meets.
+TEST_F(Collisions, RaysAndOverlapsMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
     field.SetActive(false);
     Object& group = Make("{}");
     std::mt19937 random(3);
@@ -122,6 +122,15 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
             }
         }
     };
+    const auto checkOverlap = [&](Vec2 center, float radius) {
+        std::vector<Collider*> expected, hits;
+        for (Collider* collider : enabled) {
+            const Circle circle{collider->WorldCenter(), collider->WorldRadius()};
+            if (collider->layer == PhysicsLayer::Enemy && circle.Touches(center, radius)) expected.push_back(collider);
+        }
+        Physics::OverlapCircle(center, radius, PhysicsLayer::Enemy, hits);
+        EXPECT_EQ(hits, expected);
+    };
     const std::function<void()> changes[] = {
         [&] {
             enabled[random() % enabled.size()]->Owner().SetPosition({place(random), place(random)});
@@ -158,6 +167,8 @@ TEST_F(Collisions, RaysMeetWhatAScanMeetsWhileCollidersMoveComeAndGo) {
         const Vec2 inside = enabled[round % enabled.size()]->WorldCenter();
         checkFirst(inside, {1, 1}, 3000);
         checkFirst(inside, {0, -1}, 0);
+        checkOverlap({place(random), place(random)}, size(random) * 5);
+        checkOverlap(inside, 0);
         ASSERT_FALSE(HasFailure()) << "round " << round;
     }
 }

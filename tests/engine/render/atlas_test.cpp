@@ -1,9 +1,9 @@
 #include "engine/render/atlas.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/video.h"
+#include "engine/render/gl.h"
 
 namespace {
 
@@ -19,25 +19,29 @@ Bitmap Pattern(int width, int height, int seed) {
 
 class AtlasTest : public testing::Test {
 protected:
-    // What the page holds where the region says.
+    // What the page holds where the region says, read through a framebuffer.
     Bitmap Read(const AtlasRegion& region) {
-        int width = 0, height = 0;
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height);
-        const SDL_Rect place{static_cast<int>(region.bottomLeft.x * width),
-                             static_cast<int>(region.topRight.y * height),
-                             static_cast<int>((region.topRight.x - region.bottomLeft.x) * width),
-                             static_cast<int>((region.bottomLeft.y - region.topRight.y) * height)};
-        Bitmap bitmap{place.w, place.h, std::vector<Pixel>(place.w * place.h)};
-        SDL_Texture* const target = SDL_GetRenderTarget(&video.Device());
-        SDL_SetRenderTarget(&video.Device(), region.texture);
-        SDL_RenderReadPixels(&video.Device(), &place, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             place.w * sizeof(Pixel));
-        SDL_SetRenderTarget(&video.Device(), target);
+        GLint width = 0, height = 0;
+        gl.BindTexture(GL_TEXTURE_2D, region.texture);
+        gl.GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        gl.GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        const int left = static_cast<int>(region.bottomLeft.x * width),
+                  top = static_cast<int>(region.topRight.y * height);
+        Bitmap bitmap{static_cast<int>((region.topRight.x - region.bottomLeft.x) * width),
+                      static_cast<int>((region.bottomLeft.y - region.topRight.y) * height)};
+        bitmap.pixels.resize(bitmap.width * bitmap.height);
+        GLuint framebuffer = 0;
+        gl.GenFramebuffers(1, &framebuffer);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+        gl.ReadPixels(left, top, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.DeleteFramebuffers(1, &framebuffer);
         return bitmap;
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
 };
 
 // What was added before the page grew stays where it was, and no longer counts as lying in the atlas once the page is

@@ -35,18 +35,18 @@ protected:
 
     // A unit square with its left edge at `x`.
     void AddSquare(const Atlas::Texture& texture, float x) {
-        list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {{x, 0}, {x + 1, 1}}, Pixel{255, 255, 255, 255});
+        list.AddQuad({texture.Id(), {0, 1}, {1, 0}}, Affine{}, {{x, 0}, {x + 1, 1}}, Pixel{255, 255, 255, 255});
     }
 
     // A unit square at (number % 100, number / 100).
     void AddNumberedSquare(const Atlas::Texture& texture, int number) {
         const Vec2 corner(number % 100, number / 100);
-        list.AddQuad({texture.get(), {0, 1}, {1, 0}}, Affine{}, {corner, corner + 1.0f}, Pixel{255, 255, 255, 255});
+        list.AddQuad({texture.Id(), {0, 1}, {1, 0}}, Affine{}, {corner, corner + 1.0f}, Pixel{255, 255, 255, 255});
     }
 
     struct DrawnQuad {
         Rect bounds;
-        const SDL_Texture* texture;
+        TextureId texture;
     };
     // In the order in which they are drawn. Fails the test on an index beyond its batch's vertices.
     std::vector<DrawnQuad> DrawnQuads() {
@@ -75,7 +75,7 @@ protected:
         std::vector<std::string> drawn;
         for (const auto& [bounds, texture] : DrawnQuads()) {
             if (bounds.Size().x != 1) return "a quad of more than one square";
-            drawn.push_back(fmt::format("{}{}", bounds.min.x, texture == first.get() ? 'a' : 'b'));
+            drawn.push_back(fmt::format("{}{}", bounds.min.x, texture == first.Id() ? 'a' : 'b'));
         }
         return fmt::to_string(fmt::join(drawn, " "));
     }
@@ -89,7 +89,7 @@ protected:
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
     DrawList list{atlas, sprites};
     const Bitmap dot{1, 1, {Pixel{255, 255, 255, 255}}};
@@ -128,7 +128,7 @@ TEST_F(DrawListTest, TintsAsThePlainFormulaDoes) {
 TEST_F(DrawListTest, AddsAQuadAsThePlainFormulaDoes) {
     const Rect view{{-50, -40}, {70, 60}};
     const float pixelsPerUnit = 0.83f;
-    const AtlasRegion region{first.get(), {0.25f, 0.75f}, {0.5f, 0.125f}};
+    const AtlasRegion region{first.Id(), {0.25f, 0.75f}, {0.5f, 0.125f}};
     const Pixel tint{10, 20, 30, 40};
     int whole = 0, cut = 0, hidden = 0;
     for (const Rect& clip : {view, Rect{{-20, -10}, {30, 25}}}) {
@@ -194,7 +194,7 @@ TEST_F(DrawListTest, AddsAQuadAsThePlainFormulaDoes) {
 // of the clip's edges, whether it is cut or not, is not held.
 TEST_F(DrawListTest, AddsAQuadWithinHeldBoundsAsAnyOther) {
     const Rect clip{{10, 20}, {60, 70}};
-    const AtlasRegion region{first.get(), {0, 1}, {1, 0}};
+    const AtlasRegion region{first.Id(), {0, 1}, {1, 0}};
     const Rect rect{{-0.5f, -0.25f}, {0.5f, 0.75f}};
     int held = 0, notHeld = 0;
     for (const float degrees : {0.0f, 17.0f, 90.0f, 200.0f}) {
@@ -229,12 +229,12 @@ TEST_F(DrawListTest, AddsAQuadWithinHeldBoundsAsAnyOther) {
 TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
     const Rect clip{{10, 20}, {60, 70}};
     const std::vector<DrawList::RegionInRect> quads{
-        {{first.get(), {0, 1}, {1, 0}}, {{-0.5f, -0.25f}, {0.5f, 0.75f}}},
-        {{first.get(), {0.25f, 0.5f}, {0.75f, 0.125f}}, {{1.0f / 3, 0}, {2.5f, 1.75f}}},
-        {{nullptr, {0, 1}, {1, 0}}, {{0, 0}, {1, 1}}},
-        {{first.get(), {0, 1}, {1, 0}}, {{-2, -1}, {-1.25f, 0.5f}}},
-        {{second.get(), {0.1f, 0.9f}, {0.3f, 0.7f}}, {{0, -1}, {3, 0.1f}}},
-        {{first.get(), {0, 1}, {1, 0}}, {{-0.0f, -1}, {0.7f, -0.0f}}},
+        {{first.Id(), {0, 1}, {1, 0}}, {{-0.5f, -0.25f}, {0.5f, 0.75f}}},
+        {{first.Id(), {0.25f, 0.5f}, {0.75f, 0.125f}}, {{1.0f / 3, 0}, {2.5f, 1.75f}}},
+        {{0, {0, 1}, {1, 0}}, {{0, 0}, {1, 1}}},
+        {{first.Id(), {0, 1}, {1, 0}}, {{-2, -1}, {-1.25f, 0.5f}}},
+        {{second.Id(), {0.1f, 0.9f}, {0.3f, 0.7f}}, {{0, -1}, {3, 0.1f}}},
+        {{first.Id(), {0, 1}, {1, 0}}, {{-0.0f, -1}, {0.7f, -0.0f}}},
     };
     std::vector<Affine> transforms{{{1, 0}, {0, 1}, {-0.0f, -0.0f}}};
     for (const float degrees : {0.0f, 17.0f, 90.0f, 200.0f}) {
@@ -248,14 +248,14 @@ TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
                 for (DrawList* each : {&list, &oneByOne}) {
                     each->Begin(view, 1.7f);
                     each->SetInherited(kWhite, clip);
-                    each->AddQuad({second.get(), {0, 1}, {1, 0}}, Affine{}, {{20, 30}, {21, 31}}, Pixel{1, 2, 3, 4});
+                    each->AddQuad({second.Id(), {0, 1}, {1, 0}}, Affine{}, {{20, 30}, {21, 31}}, Pixel{1, 2, 3, 4});
                 }
                 const std::span<const DrawList::RegionInRect> row(quads.data(), count);
                 list.AddQuadsWithin(row, toWorld, Pixel{10, 20, 30, 40});
                 for (const auto& [region, rect] : row)
                     oneByOne.AddQuadWithin(region, toWorld, rect, Pixel{10, 20, 30, 40});
                 for (DrawList* each : {&list, &oneByOne}) {
-                    each->AddQuad({first.get(), {0, 1}, {1, 0}}, Affine{}, {{40, 30}, {41, 31}}, Pixel{5, 6, 7, 8});
+                    each->AddQuad({first.Id(), {0, 1}, {1, 0}}, Affine{}, {{40, 30}, {41, 31}}, Pixel{5, 6, 7, 8});
                     each->End();
                 }
 
@@ -435,7 +435,7 @@ protected:
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 0.5f, SpriteCache::Backgrounds::Awaited};
 };
 

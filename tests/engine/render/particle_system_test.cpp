@@ -47,7 +47,7 @@ protected:
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, Screen::PixelsPerUnit(), SpriteCache::Backgrounds::Awaited};
     DrawList list{atlas, sprites};
 };

@@ -66,6 +66,15 @@ TEST_F(RendererTest, KnowsASpritesMeasuresAndRefusesUnknownOnes) {
     EXPECT_THROW(Make(R"({"SpriteRenderer": {"sprite": "flag#pole"}})"), DataError);
 }
 
+// As after the graphics card has lost what it held: every picture is loaded again, into textures of its own.
+TEST_F(RendererTest, DrawsTheSameFrameAfterItsTexturesAreLost) {
+    Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
+    const Bitmap before = renderer.Capture(scene);
+    renderer.ReloadTextures();
+    EXPECT_TRUE(renderer.Capture(scene).pixels == before.pixels);
+    EXPECT_EQ(ColorsAt({{-50, 75}, {50, 75}}), "f00 00f");
+}
+
 TEST_F(RendererTest, DrawsAGroupAloneInItsPlace) {
     auto& view = Make(R"({"SpriteRenderer": {"sprite": "flag"}})").Require<SpriteRenderer>();
     const auto colors = [this] { return ColorsAt({{-50, 75}, {50, 75}, {50, 25}}); };
@@ -143,7 +152,7 @@ TEST_F(RendererTest, AWindowShowsADraftUntilItsBackgroundIsReady) {
     EXPECT_EQ(ColorsAt({{500, 300}, {500, -300}}), "000 00f");
 
     const Video video(Video::Output::Offscreen);
-    Renderer live(video.Device());
+    Renderer live(video);
     Renderer::Counts counts = live.Draw(scene);
     EXPECT_EQ(counts.drawCalls, 1);
     for (int frame = 0; frame < 3000 && counts.drawCalls == 1; ++frame) {
@@ -242,7 +251,7 @@ TEST_F(RendererTest, AWindowShowsANewSizeFromAnotherWhileAPictureWaits) {
     Object& flag = Make(R"({"SpriteRenderer": {"sprite": "flag"}})");
     const int& walks = flag.Add<WalkCounter>().walks;
     const Video video(Video::Output::Offscreen);
-    Renderer live(video.Device());
+    Renderer live(video);
     const auto walksOfAFrame = [&](auto draw) {
         const int before = walks;
         draw();

@@ -23,7 +23,7 @@ protected:
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 0.25f, SpriteCache::Backgrounds::Awaited};
 };
 

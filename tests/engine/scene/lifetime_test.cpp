@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/signal.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/singleton.h"
@@ -132,6 +134,48 @@ TEST_F(Lifetime, DeactivationEndsRoutinesButNotDelayedCalls) {
     Wait(4);
     EXPECT_EQ(Count("tick"), 1);
     EXPECT_EQ(Count("call"), 3);
+}
+
+// Each member is updated once in a frame, in the order in which it became active. One that leaves during a walk is
+// skipped, and one that comes back goes last, from the next walk on; those that stay keep their order.
+TEST_F(Lifetime, MembersThatLeaveAndComeBackDuringAWalkKeepTheOrderOfJoining) {
+    struct Round {
+        std::map<std::string, std::function<void()>> steps;  // by the member whose update takes them
+        Trace updated;
+    };
+    std::map<std::string, Probe*> probes;
+    const auto enable = [&probes](const std::string& name, bool isEnabled) {
+        return [&probes, name, isEnabled] { probes[name]->SetEnabled(isEnabled); };
+    };
+    const auto both = [](std::function<void()> first, std::function<void()> second) {
+        return [first, second] { first(), second(); };
+    };
+    const Round rounds[] = {
+        {{{"B", both(enable("A", false), both(enable("D", false), enable("A", true)))},
+          {"C", enable("C", false)},
+          {"E", enable("D", true)}},
+         {"A", "B", "C", "E", "F"}},
+        {{{"F", enable("A", false)}}, {"B", "E", "F", "D"}},
+        {{{"B", enable("A", true)}}, {"B", "E", "F", "D"}},
+        {{}, {"B", "E", "F", "D", "A"}},
+    };
+    const Round* round = nullptr;
+    for (const std::string name : {"A", "B", "C", "D", "E", "F"}) {
+        Probe& probe = *(probes[name] = &AddProbe());
+        probe.trace = nullptr;
+        probe.react = [this, name, &round](const std::string& event) {
+            if (event != "update" || !round) return;
+            trace.push_back(name);
+            if (const auto step = round->steps.find(name); step != round->steps.end()) step->second();
+        };
+    }
+    RunFrames(1);
+    for (const Round& each : rounds) {
+        round = &each;
+        trace.clear();
+        RunFrames(1);
+        EXPECT_EQ(trace, each.updated);
+    }
 }
 
 TEST_F(Lifetime, AFailingCallbackIsLoggedAndTheFrameGoesOn) {

@@ -223,7 +223,7 @@ TEST_F(SkeletonTest, DrawsWhatItsWholePoseShows) {
     }
     WriteData("rigs/beast.json", kBeast);
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 0.5f, SpriteCache::Backgrounds::Awaited};
     for (const char* name : {"red", "green", "blue"}) sprites.Find(*SpriteRef(name).Source(), 1);
     sprites.LoadMissing();

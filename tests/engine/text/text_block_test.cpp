@@ -1,5 +1,6 @@
 #include "engine/text/text_block.h"
 
+#include <functional>
 #include <limits>
 
 #include <fmt/format.h>
@@ -16,16 +17,17 @@ class TextBlockTest : public SceneTest {
 protected:
     // The vertices of the text as it is drawn.
     std::vector<DrawList::Vertex> Drawn(TextBlock& block, const std::string& markup, const TextStyle& style,
-                                        const TextBlock::Paint& paint) {
+                                        const TextBlock::Paint& paint,
+                                        const Affine& toWorld = Affine::From({-300, 100}, 0, {1, 1})) {
         list.Begin({{-1000, -1000}, {1000, 1000}}, 1);
         block.Set(markup, style, {{0, 0}, {0, 0}});
-        block.Draw(list, Affine::From({-300, 100}, 0, {1, 1}), paint);
+        block.Draw(list, toWorld, paint);
         const auto vertices = list.Vertices();
         return {vertices.begin(), vertices.end()};
     }
 
     const Video video{Video::Output::Offscreen};
-    Atlas atlas{video.Device()};
+    Atlas atlas;
     SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
     DrawList list{atlas, sprites};
 };
@@ -92,6 +94,45 @@ TEST_F(TextBlockTest, ATextOfManyColoursIsDrawnAsInOneColourGlyphByGlyph) {
             EXPECT_TRUE(drawn[i].position == expected[i].position && drawn[i].uv == expected[i].uv &&
                         drawn[i].color == color)
                 << visible << " characters, vertex " << i;
+        }
+    }
+}
+
+// A text keeps its glyphs' quads in its own space from frame to frame, as the floating numbers do while they rise and
+// fade. Moved, turned, faded, resized or met after the atlas has moved or dropped its glyphs, it must come out as a
+// text drawn there for the first time.
+TEST_F(TextBlockTest, AKeptTextIsDrawnAsANewOneWhateverChanged) {
+    const Affine still = Affine::From({-300, 100}, 0, {1, 1});
+    constexpr int kAll = std::numeric_limits<int>::max();
+    const struct {
+        std::string what;
+        Affine toWorld;
+        Color color;
+        float size;
+        std::function<void(Atlas&)> change;
+    } cases[] = {
+        {"moved", Affine::From({120, -40.5f}, 0, {1, 1}), kTextColor, 36, {}},
+        {"turned and grown", Affine::From({10, 20}, 30, {1.5f, 1.5f}), kTextColor, 36, {}},
+        {"faded", still, kTextColor.WithAlpha(0.3f), 36, {}},
+        {"set smaller", still, kTextColor, 22, {}},
+        {"after the atlas grew", still, kTextColor, 36, [](Atlas& atlas) { ASSERT_TRUE(atlas.Grow()); }},
+        {"after the atlas was emptied", still, kTextColor, 36, [](Atlas& atlas) { atlas.Clear(); }},
+    };
+    for (const auto& [what, toWorld, color, size, change] : cases) {
+        TextStyle style;
+        style.size = 36;
+        TextBlock kept, fresh;
+        Drawn(kept, "+12.5K", style, {kTextColor, true, kAll});
+        if (change) change(atlas);
+        style.size = size;
+        const auto drawn = Drawn(kept, "+12.5K", style, {color, true, kAll}, toWorld);
+        const auto expected = Drawn(fresh, "+12.5K", style, {color, true, kAll}, toWorld);
+        ASSERT_FALSE(expected.empty()) << what;
+        ASSERT_EQ(drawn.size(), expected.size()) << what;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_TRUE(drawn[i].position == expected[i].position && drawn[i].color == expected[i].color &&
+                        drawn[i].uv == expected[i].uv)
+                << what << ", vertex " << i;
         }
     }
 }

@@ -56,6 +56,17 @@ TEST_F(LabelTest, ShrinksRatherThanBreakAWordButOnlySoFar) {
     EXPECT_TRUE(label.Fits());
 }
 
+TEST_F(LabelTest, ItsLaidOutSizeIsThatOfItsSmallestLettersAfterShrinking) {
+    Label& label = MakeLabel("Geschwindigkeit");
+    label.style.size = 40;
+    EXPECT_FLOAT_EQ(label.LaidOutSize(), 40);
+    label.SetText("<sprite name=Gold><size=150%>Gold</size> <size=50%>x3");
+    EXPECT_FLOAT_EQ(label.LaidOutSize(), 20);
+    label.SetText("Geschwindigkeit");
+    label.Owner().SetSize({label.PreferredSize().x * 0.8f, 200});
+    EXPECT_NEAR(label.LaidOutSize(), 32, 1.5f);
+}
+
 TEST_F(LabelTest, AlignsInItsRectangleOrOnItsPosition) {
     Label& label = MakeLabel("12 345");
     EXPECT_TRUE(label.Fits());

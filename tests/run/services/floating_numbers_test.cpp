@@ -51,6 +51,24 @@ TEST_F(FloatingNumbers, NumbersAreSmallerInACrowdAndFullSizeAfterIt) {
     }
 }
 
+TEST_F(FloatingNumbers, ASmallHitAmongLargeOnesStandsBackAndFadesFirst) {
+    const auto showOne = [this](double value) -> Object& {
+        Numbers().GenerateFloatingNumber(value, {0, 0}, "NormalDamageFloater");
+        return *Numbers().Owner().Children().back();
+    };
+    Object& large = showOne(1000);
+    Numbers().GenerateFloatingNumber(50.0, {0, 0}, "NormalDamageFloater");
+    Object& small = *Numbers().Owner().Children().front();
+    EXPECT_EQ(small.Require<Label>().Text(), "50");
+    EXPECT_TRUE(IsDrawnInFrontOf(large, small));
+    Wait(0.55);
+    EXPECT_LT(small.Require<CanvasGroup>().alpha, large.Require<CanvasGroup>().alpha);
+
+    // A moment later the same hit is the largest, and comes to the front.
+    Wait(1);
+    EXPECT_EQ(showOne(50).Require<Label>().Text(), "50");
+}
+
 TEST_F(FloatingNumbers, TheGateShedsLoadInSteps) {
     const std::pair<int, int> kCountsAndPercentShown[] = {{100, 100}, {101, 89}, {150, 89}, {151, 75},
                                                           {201, 40},  {251, 20}, {300, 20}, {301, 5}};
