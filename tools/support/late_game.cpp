@@ -40,6 +40,17 @@ void SetStat(std::string_view name, double value) {
     PlayerStats().ChangeAStat(name, StatsProperties::SetFlat_And_ResetAddMulti, value, true);
 }
 
+// The rules' own.
+int FieldCap() {
+    return PlayerStatsData().NumberOfMonsters.MaxTotal;
+}
+
+// Both the flat value and the total have it.
+void SetFieldCap(int monsters) {
+    StatsInt& field = PlayerStats().NumberOfMonsters;
+    field.MaxFlat = field.Flat.Max = field.MaxTotal = field.Total.Max = monsters;
+}
+
 void UnlockEverySystem() {
     for (const AzrarInfo* upgrade : DatabaseManager::AzrarList) {
         if (upgrade->isSpecialAzrar) HeadlessGame::Unlock(upgrade->FunctionName);
@@ -117,10 +128,17 @@ void LateGame::Advance(HeadlessGame& game) {
 
 void LateGame::StartBusyRun(HeadlessGame& game, float seconds, int monsters) {
     SetStat("Timer", kRehearsalSeconds + seconds);
+    if (monsters > FieldCap()) SetFieldCap(monsters);
     SetStat("NumberOfMonsters", monsters);
     for (const auto& [name, value] : kSteadyStats) SetStat(name, value);
     UIManager::instance->ClickedOnStartRun();
     for (int tower = 0; tower < kTowers; ++tower) TowersManager::instance->CreateARandomTower();
     game.Point(kPointerPlace);
     SetPaceOfKills(game, kKillsPerSecondAndMonster * monsters);
+}
+
+void LateGame::KeepToTheRules() {
+    if (PlayerStats().NumberOfMonsters.MaxTotal == FieldCap()) return;
+    SetFieldCap(FieldCap());
+    SetStat("NumberOfMonsters", std::min(PlayerStats().NumberOfMonsters.Value(), FieldCap()));
 }
