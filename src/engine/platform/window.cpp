@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kUnseenFrameRate = 30;
 constexpr int kUsualRefreshRate = 60;
-// The loop's own limit lies a little above the display's rate: it holds only where vertical sync does not.
+// On a screen, the loop's own limit lies a little above the display's rate: it holds only where vertical sync does
+// not, and would otherwise end just after a sync now and then and miss it. A display that no screen shows has no sync.
 constexpr double kVSyncHeadroom = 1.1;
 constexpr float kIconWidth = 256;
 constexpr float kCursorScale = 0.8f;
@@ -146,7 +147,7 @@ private:
         SDL_DisplayMode mode{};
         SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode);
         const int refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
-        const double limit = refreshRate * (applied_->isVSyncOn ? kVSyncHeadroom : 1);
+        const double limit = refreshRate * (applied_->isVSyncOn && IsOnAScreen() ? kVSyncHeadroom : 1);
         return applied_->targetFrameRate > 0 ? std::min<double>(limit, applied_->targetFrameRate) : limit;
     }
 

@@ -5,6 +5,7 @@
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(ClipRect);
+REGISTER_COMPONENT(PaintBounds);
 
 namespace {
 
@@ -33,6 +34,12 @@ std::tuple<DrawLayer, int, std::vector<int>> UnitOf(const Object& object) {
 }
 
 }  // namespace
+
+Rect PaintBounds::WorldArea() const {
+    if (area_) return Owner().ToWorld().Bounds(*area_);
+    const Rect own = Owner().LocalRect();
+    return Owner().ToWorld().Bounds({own.min - margin, own.max + margin});
+}
 
 bool IsDrawnInFrontOf(const Object& object, const Object& other) {
     return std::pair(UnitOf(object), HierarchyPlace(object)) > std::pair(UnitOf(other), HierarchyPlace(other));

@@ -45,6 +45,9 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
             case PaintRole::Group: inherited.tint.a *= static_cast<CanvasGroup&>(*component).alpha; break;
             case PaintRole::Tint: inherited.tint = inherited.tint * static_cast<SubtreeTint&>(*component).Tint(); break;
             case PaintRole::Clip: clips = true; break;
+            case PaintRole::Bounds:
+                if (!static_cast<PaintBounds&>(*component).WorldArea().Overlaps(inherited.clip)) return;
+                break;
             case PaintRole::Canvas:
                 const auto& canvas = static_cast<Canvas&>(*component);
                 inherited.canvasDepth = DepthOfNewCanvas(canvas.layer, canvas.order);

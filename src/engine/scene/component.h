@@ -39,7 +39,7 @@ enum class Hook {
 inline constexpr int kPhaseCount = 4;
 
 // What a component is to the scene's painter, which looks only at the components that play a part in drawing.
-enum class PaintRole : std::uint8_t { None, Drawable, Canvas, Group, Tint, Clip };
+enum class PaintRole : std::uint8_t { None, Drawable, Canvas, Group, Tint, Clip, Bounds };
 
 // One behaviour of a scene object. Override the callbacks in the public section; list what data may set in
 // `void Fields(auto& field)`, what controls may call in `static void Handlers(auto& handler)`, and put

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <glm/common.hpp>
+
 #include "engine/scene/registry.h"
 #include "engine/ui/image.h"
 #include "progression/tree/tree_creator.h"
@@ -34,23 +36,40 @@ void TreeFoliage::Draw(DrawList& list) {
     const std::vector<Object*>& nodes = tree.nodesParent->Children();
     const std::vector<Object*>& links = tree.linksParent->Children();
     DrawCrown(list, nodes);
-    for (std::size_t i = 0; i < links.size(); i += kLinksPerLantern) DrawLantern(list, *links[i], nodes);
-    for (const Object* link : links) DrawBranch(list, *link);
+    middles_.clear();
+    for (const Object* link : links) middles_.push_back(MiddleOf(*link, list));
+    for (std::size_t i = 0; i < links.size(); i += kLinksPerLantern) DrawLantern(list, middles_[i], nodes);
+    for (std::size_t i = 0; i < links.size(); ++i) DrawBranch(list, *links[i], middles_[i]);
 }
 
-void TreeFoliage::DrawCrown(DrawList& list, const std::vector<Object*>& nodes) const {
+// A large tree shows few of its nodes at once: those whose leaves lie out of sight are left out before the leaves of
+// each layer are added, as the list would leave out every one of them.
+void TreeFoliage::DrawCrown(DrawList& list, const std::vector<Object*>& nodes) {
+    const Rect reach = CrownReach();
+    crowns_.clear();
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        if (!nodes[i]->IsActiveSelf()) continue;
+        const Affine mirroredInTurn{.xAxis = {i % 2 ? 1 : -1, 0}};
+        const Affine place = nodes[i]->DrawTransform() * mirroredInTurn;
+        if (list.IsVisible(place.Bounds(reach))) crowns_.push_back(place);
+    }
     for (const SpriteRef clump : leaves) {
-        for (std::size_t i = 1; i < nodes.size(); ++i) {
-            if (!nodes[i]->IsActiveSelf()) continue;
-            const Affine mirroredInTurn{.xAxis = {i % 2 ? 1 : -1, 0}};
-            list.AddSprite(clump, nodes[i]->DrawTransform() * mirroredInTurn, color);
-        }
+        for (const Affine& place : crowns_) list.AddSprite(clump, place, color);
     }
     list.AddSprite(trunk, nodes.front()->DrawTransform(), color);
 }
 
-void TreeFoliage::DrawLantern(DrawList& list, const Object& link, const std::vector<Object*>& nodes) const {
-    const std::optional<Affine> hook = MiddleOf(link, list);
+// All the clumps of leaves around a node, and a unit more, so that rounding cannot leave out a clump that shows.
+Rect TreeFoliage::CrownReach() const {
+    Rect reach{Vec2(0), Vec2(0)};
+    for (const SpriteRef clump : leaves) {
+        if (clump) reach = {glm::min(reach.min, clump.Bounds().min), glm::max(reach.max, clump.Bounds().max)};
+    }
+    return {reach.min - 1.0f, reach.max + 1.0f};
+}
+
+void TreeFoliage::DrawLantern(DrawList& list, const std::optional<Affine>& hook,
+                              const std::vector<Object*>& nodes) const {
     if (!hook) return;
     const float zoom = Length(hook->xAxis);
     const auto isInTheWay = [&](const Object* node) {
@@ -61,8 +80,7 @@ void TreeFoliage::DrawLantern(DrawList& list, const Object& link, const std::vec
 }
 
 // The bark stops half a piece short of each end, which lies under a node.
-void TreeFoliage::DrawBranch(DrawList& list, const Object& link) {
-    const std::optional<Affine> middle = MiddleOf(link, list);
+void TreeFoliage::DrawBranch(DrawList& list, const Object& link, const std::optional<Affine>& middle) {
     if (!middle) return;
     const float zoom = Length(middle->xAxis);
     const float thickness = bark.Size().y * zoom;

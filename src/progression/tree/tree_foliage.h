@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -26,10 +27,14 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void DrawCrown(DrawList& list, const std::vector<Object*>& nodes) const;
-    void DrawLantern(DrawList& list, const Object& link, const std::vector<Object*>& nodes) const;
-    void DrawBranch(DrawList& list, const Object& link);
+    void DrawCrown(DrawList& list, const std::vector<Object*>& nodes);
+    Rect CrownReach() const;
+    void DrawLantern(DrawList& list, const std::optional<Affine>& hook, const std::vector<Object*>& nodes) const;
+    void DrawBranch(DrawList& list, const Object& link, const std::optional<Affine>& middle);
     void FillJoints(DrawList& list, const Object& piece, float zoom);
 
+    // Of the frame being drawn: where the clumps of leaves that can be seen lie, and the middle of each link.
+    std::vector<Affine> crowns_;
+    std::vector<std::optional<Affine>> middles_;
     std::vector<StripPoint> branch_;
 };

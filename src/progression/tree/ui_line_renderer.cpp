@@ -1,8 +1,10 @@
 #include "progression/tree/ui_line_renderer.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -108,8 +110,18 @@ void UILineRenderer::UpdateExistingSegments(std::span<const Vec2> points) {
     for (std::size_t i = 0; i < lineSegments_.size(); ++i) {
         if (lineSegments_[i]) Stretch(lineSegments_[i]->Owner(), points[i], points[i + 1], lineWidth);
     }
+    EnclosePoints(points);
     UpdateLineVisuals();
     SaveLineSegmentsToSerialization();
+}
+
+// The segments are as wide as the line and end at its points.
+void UILineRenderer::EnclosePoints(std::span<const Vec2> points) const {
+    PaintBounds* bounds = Owner().Get<PaintBounds>();
+    if (!bounds || points.empty()) return;
+    Rect area{points.front(), points.front()};
+    for (const Vec2& point : points) area = {glm::min(area.min, point), glm::max(area.max, point)};
+    bounds->Enclose({area.min - lineWidth, area.max + lineWidth});
 }
 
 Image& UILineRenderer::CreateSegmentGO() {

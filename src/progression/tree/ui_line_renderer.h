@@ -80,6 +80,7 @@ private:
 
     void CreateLineSegments(std::span<const Vec2> points);
     void UpdateExistingSegments(std::span<const Vec2> points);
+    void EnclosePoints(std::span<const Vec2> points) const;
     Image& CreateSegmentGO();
     bool ValidateSegments() const;
 

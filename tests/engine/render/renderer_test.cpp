@@ -124,6 +124,30 @@ TEST_F(RendererTest, ClipsFadesAndAddsLightInOneDrawCall) {
     EXPECT_EQ(renderer.Draw(scene).quads, 1);
 }
 
+// A scrolled view holds far more than it shows. What promises to lie outside its clip is not walked; what reaches into
+// it by its margin, or by an area of its own, is drawn, and clipped as before.
+TEST_F(RendererTest, PassesByWhatPromisesToLieOutOfSight) {
+    Object& view = Make(R"({"size": 200, "ClipRect": {}, "children": [
+        {"name": "Near", "position": [140, 0], "size": 40, "PaintBounds": {"margin": 30}, "children": [
+            {"name": "Glow", "size": 100, "Image": {"color": "#ff0000"}}]},
+        {"name": "Far", "position": [300, 0], "size": 40, "PaintBounds": {"margin": 30}},
+        {"name": "Line", "position": [0, 300], "size": 10, "PaintBounds": {}, "children": [
+            {"name": "Segment", "position": [0, -250], "size": 100, "Image": {"color": "#00ff00"}}]}]})");
+    const int& farWalks = view.At("Far").Add<WalkCounter>().walks;
+    const int& lineWalks = view.At("Line").Add<WalkCounter>().walks;
+
+    EXPECT_EQ(ColorsAt({{95, 0}, {105, 0}, {0, 60}}), "f00 000 000");
+    EXPECT_EQ(farWalks, 0);
+    EXPECT_EQ(lineWalks, 0);
+
+    view.At("Line").Require<PaintBounds>().Enclose({{-50, -300}, {50, 0}});
+    EXPECT_EQ(ColorsAt({{95, 0}, {0, 60}, {0, 110}}), "f00 0f0 000");
+    EXPECT_EQ(lineWalks, 1);
+    view.At("Far").SetLocalPosition({110, 0});
+    renderer.Draw(scene);
+    EXPECT_EQ(farWalks, 1);
+}
+
 TEST_F(RendererTest, LetterboxesAndStaysSharpWhenEnlarged) {
     Make(R"({"size": 4000, "Image": {"layer": "Background"}})");
     Make(R"({"position": [0, -200], "scale": 2, "SpriteRenderer": {"sprite": "flag"}})");

@@ -29,6 +29,7 @@ Painted ByType(const Object& object) {
                                : dynamic_cast<const CanvasGroup*>(component) ? PaintRole::Group
                                : dynamic_cast<const SubtreeTint*>(component) ? PaintRole::Tint
                                : dynamic_cast<const ClipRect*>(component)    ? PaintRole::Clip
+                               : dynamic_cast<const PaintBounds*>(component) ? PaintRole::Bounds
                                                                              : PaintRole::None;
         if (role != PaintRole::None) painted.emplace_back(component, role);
     }
@@ -165,9 +166,10 @@ TEST_F(ScenePainterTest, MeetsTheComponentsThatPlayAPartInDrawingInTheirOrderAnd
     object.Add<Button>();  // a tint with another base beside it
     object.Add<ClipRect>();
     object.Add<Label>();
+    object.Add<PaintBounds>();
     object.Add<Canvas>().SetEnabled(false);
     EXPECT_EQ(Kept(object), ByType(object));
-    EXPECT_EQ(Kept(object).size(), 7u);
+    EXPECT_EQ(Kept(object).size(), 8u);
 
     Object& asleep = Object::Create("Asleep", &object);
     asleep.SetActive(false);
