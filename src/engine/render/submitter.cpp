@@ -42,21 +42,25 @@ void main() {
 // The attributes' places, in the order of the vertex's members.
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
-[[noreturn]] void FailToBuild(const std::string& what, const std::string& log) {
-    throw std::runtime_error("the graphics driver cannot draw the game: it cannot build its " + what + ": " + log);
+// Whether a shader or a program was built; if it was not, it is deleted, and the driver's log says why.
+template <typename GetStatus, typename GetLog, typename Delete>
+void Check(GLuint built, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove, const std::string& what) {
+    GLint isBuilt = GL_FALSE;
+    getStatus(built, status, &isBuilt);
+    if (isBuilt) return;
+    std::array<char, 1024> log{};
+    getLog(built, log.size(), nullptr, log.data());
+    remove(built);
+    throw std::runtime_error("the graphics driver cannot draw the game: it cannot build its " + what + ": " +
+                             log.data());
 }
 
 GLuint Compile(GLenum kind, const char* source) {
     const GLuint shader = gl.CreateShader(kind);
     gl.ShaderSource(shader, 1, &source, nullptr);
     gl.CompileShader(shader);
-    GLint isCompiled = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-    if (isCompiled) return shader;
-    std::array<char, 1024> log{};
-    gl.GetShaderInfoLog(shader, log.size(), nullptr, log.data());
-    gl.DeleteShader(shader);
-    FailToBuild("shaders", log.data());
+    Check(shader, GL_COMPILE_STATUS, gl.GetShaderiv, gl.GetShaderInfoLog, gl.DeleteShader, "shaders");
+    return shader;
 }
 
 GLuint Link() {
@@ -70,13 +74,8 @@ GLuint Link() {
     gl.LinkProgram(program);
     gl.DeleteShader(vertex);
     gl.DeleteShader(fragment);
-    GLint isLinked = GL_FALSE;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &isLinked);
-    if (isLinked) return program;
-    std::array<char, 1024> log{};
-    gl.GetProgramInfoLog(program, log.size(), nullptr, log.data());
-    gl.DeleteProgram(program);
-    FailToBuild("program", log.data());
+    Check(program, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, gl.DeleteProgram, "program");
+    return program;
 }
 
 // From pixels of the viewport, counted from its top left, to the clip space: the orthographic projection, column by
