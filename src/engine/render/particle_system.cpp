@@ -204,51 +204,64 @@ double ParticleSystem::LastBirth() const {
 
 // Visits the living ones, by source: the bursts in their order, `burst` last among them, then the stream. Time only
 // goes forward, so what ends the walk early, but for a delay, ends it for good.
+struct ParticleSystem::BirthsWindow {
+    double now;       // since the system started
+    double oldest;    // those born before it have died
+    double earliest;  // the oldest, or the start
+    double latest;    // now, or the end of the emission
+};
+
 bool ParticleSystem::ForEachParticle(auto visit) const {
     if (startedAt_ > Time::now) return startedAt_ != kNever;
     const double now = Time::now - startedAt_;
-    const double oldest = now - LongestLife();  // those born before it have died
-    const double earliest = std::max(0.0, oldest);
-    const double latest = std::min(now, std::max(EmissionEnd(), 0.0));
+    const double oldest = now - LongestLife();
+    const BirthsWindow window{now, oldest, std::max(0.0, oldest), std::min(now, std::max(EmissionEnd(), 0.0))};
     // Most systems that are drawn have burnt out, or wait for their emission to end after their last burst.
-    if (earliest > latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) {
+    if (window.earliest > window.latest || stoppedAt_ < startedAt_ || lastBirth_ < oldest) {
         ForEachBirths([](Births& births) { births.StartAt(0); });
         return false;
     }
+    ForEachBurstParticle(window, visit);
+    ForEachStreamParticle(window, visit);
+    return true;
+}
 
+// The bursts of `bursts`, then the one of `burst`, as burst sources 1 and on.
+inline void ParticleSystem::ForEachBurstParticle(const BirthsWindow& window, auto visit) const {
     burstsBirths_.resize(bursts.size());
     const double period = std::max(duration, kShortestLoop);
     for (std::size_t i = 0; i <= bursts.size(); ++i) {
         const Burst shot = i < bursts.size() ? bursts[i] : Burst{0, burst};
         // A burst that is not repeated is over once its particles have died.
-        auto round = static_cast<std::int64_t>(loop ? std::max(0.0, std::ceil((earliest - shot.time) / period))
-                                                    : shot.time < oldest);
+        auto round = static_cast<std::int64_t>(loop ? std::max(0.0, std::ceil((window.earliest - shot.time) / period))
+                                                    : shot.time < window.oldest);
         std::int64_t end = round;
-        while (shot.time + end * period <= latest && (loop || end == 0)) ++end;
+        while (shot.time + end * period <= window.latest && (loop || end == 0)) ++end;
         if (round == end || shot.count <= 0) continue;
         const Births& births = BirthsOf(i + 1, round * shot.count, end * shot.count);
         for (; round < end; ++round) {
             // The particles of a round are born together, and are of one age.
-            const auto age = static_cast<float>(now - (shot.time + round * period));
+            const auto age = static_cast<float>(window.now - (shot.time + round * period));
             for (std::int64_t n = round * shot.count; n < (round + 1) * shot.count; ++n) {
                 const Particle& particle = births[n];
                 if (age < particle.life) visit(particle, age);
             }
         }
     }
-    if (rate > 0) {
-        // Numbers from the first born at `earliest` or after it to the last born before `latest` or at it.
-        const auto first = static_cast<std::int64_t>(std::ceil(earliest * rate));
-        const auto end = static_cast<std::int64_t>(std::ceil(latest * rate));
-        if (first >= end) return true;
-        const Births& births = BirthsOf(0, first, end);
-        for (std::int64_t n = first; n < end; ++n) {
-            const auto age = static_cast<float>(now - static_cast<double>(n) / rate);
-            const Particle& particle = births[n];
-            if (age < particle.life) visit(particle, age);
-        }
+}
+
+inline void ParticleSystem::ForEachStreamParticle(const BirthsWindow& window, auto visit) const {
+    if (rate <= 0) return;
+    // Numbers from the first born at `earliest` or after it to the last born before `latest` or at it.
+    const auto first = static_cast<std::int64_t>(std::ceil(window.earliest * rate));
+    const auto end = static_cast<std::int64_t>(std::ceil(window.latest * rate));
+    if (first >= end) return;
+    const Births& births = BirthsOf(0, first, end);
+    for (std::int64_t n = first; n < end; ++n) {
+        const auto age = static_cast<float>(window.now - static_cast<double>(n) / rate);
+        const Particle& particle = births[n];
+        if (age < particle.life) visit(particle, age);
     }
-    return true;
 }
 
 // Those of the numbers that were met before are kept, and the others are born once and added.

@@ -208,6 +208,10 @@ private:
     double LastBirth() const;
     // False once no particle can be born or live again before a restart.
     bool ForEachParticle(auto visit) const;
+    // The times, since the system started, between which the particles alive now were born.
+    struct BirthsWindow;
+    void ForEachBurstParticle(const BirthsWindow& window, auto visit) const;
+    void ForEachStreamParticle(const BirthsWindow& window, auto visit) const;
     // The births of a source, holding the particles numbered from `first` to `end`: a source's particles are born in
     // the order of their numbers, and those alive are always a row of them.
     const Births& BirthsOf(std::size_t source, std::int64_t first, std::int64_t end) const;
