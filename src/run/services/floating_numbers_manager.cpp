@@ -97,27 +97,29 @@ Rooms RoomsFor(const TextSelfFloating& floater, const Rect& first) {
 
 // Whether a number must keep clear of another: a small hit, behind and soon faded, may be stood over by a larger one.
 // What the entry holds is asked first; the number itself only when it is near.
-bool IsInTheWay(const CountedNumber& other, const TextSelfFloating& floater, const Rect& reach) {
-    return other.number != &floater && other.parent == floater.Owner().Parent() &&
-           (!other.isBehind || floater.isBehind) && other.path.Overlaps(reach) && other.number->isCounted &&
-           other.number->Owner().IsActive();
+bool IsInTheWay(const NumberPaths::Entry& other, const TextSelfFloating& floater, const Rect& reach) {
+    if (other.parent != floater.Owner().Parent() || (other.isBehind && !floater.isBehind)) return false;
+    if (!other.path.Overlaps(reach)) return false;
+    const TextSelfFloating* number = other.number.Get();
+    return number && number != &floater && number->isCounted && number->Owner().IsActive();
 }
 
 // Where the other live numbers beside this one will stand at each moment, as far as it could reach.
-void FillTakenAround(const TextSelfFloating& floater, const Rect& reach, std::span<const CountedNumber> live,
+void FillTakenAround(const TextSelfFloating& floater, const Rect& reach, NumberPaths& live,
                      std::span<std::vector<Rect>, kMoments> taken) {
     const float riseTime = floater.RiseTime();
     for (std::vector<Rect>& rects : taken) rects.clear();
-    for (const CountedNumber& entry : live) {
-        if (!IsInTheWay(entry, floater, reach)) continue;
+    live.ForEachNear(reach, [&](const NumberPaths::Entry& entry) {
+        if (!IsInTheWay(entry, floater, reach)) return;
         for (std::size_t i = 0; i < kMoments; ++i) {
             const std::optional<Rect> rect = entry.number->FootprintAt(kRoomMoments[i] * riseTime);
             if (rect && rect->Overlaps(reach)) taken[i].push_back(*rect);
         }
-    }
+    });
 }
 
-// Counted only as far as `enough`: a place with as many clashes as the best one so far can no longer be chosen.
+// Counted only as far as `enough`: a place with as many clashes as the best one so far can no longer be chosen. So what
+// it gives is the same in whatever order the others are listed.
 int Clashes(const Footprint& footprint, std::span<const std::vector<Rect>, kMoments> taken, int enough) {
     int clashes = 0;
     for (std::size_t i = 0; i < kMoments; ++i) {
@@ -181,15 +183,15 @@ bool FloatingNumbersManager::IsSmallHit(double value) {
 void FloatingNumbersManager::ShowCounted(std::string_view key, Vec2 position, std::string_view text, bool isSmall) {
     TextSelfFloating& floater = TakeCountedFloater(key, position, isSmall);
     floater.TakeInfo(text);
-    MakeRoom(floater);
+    paths_.File(floater, floater.Owner().Parent(), MakeRoom(floater), isSmall);
 }
 
 // The manager's space is the world's, so that a shift measured on the screen moves a number as far.
-void FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
+Rect FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
     const std::optional<Rect> first = floater.FootprintAt(0);
-    if (!first) return;
+    if (!first) return {};
     const Rooms rooms = RoomsFor(floater, *first);
-    FillTakenAround(floater, rooms.reach, counted_, takenAround_);
+    FillTakenAround(floater, rooms.reach, paths_, takenAround_);
     Vec2 best{0, 0};
     int fewest = std::numeric_limits<int>::max();
     for (const Room& room : rooms.All()) {
@@ -198,7 +200,7 @@ void FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
         if (clashes == 0) break;
     }
     floater.MovePath(best);
-    counted_.back().path = floater.PathBounds();
+    return floater.PathBounds();
 }
 
 TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall) {
@@ -207,14 +209,8 @@ TextSelfFloating& FloatingNumbersManager::TakeCountedFloater(std::string_view ke
     const Vec2 offset{Random::Looks().Range(-Randomization.x, Randomization.x),
                       Random::Looks().Range(-Randomization.y, Randomization.y)};
     TextSelfFloating& floater = TakeFloater(key, parent, position + offset);
-    // Pruned first, so that a number gone and shown again since is listed once. One whose time to go back has not
-    // come is still counted, unless it went back early; that is asked of it only when it stands near.
-    std::erase_if(counted_, [&floater](const CountedNumber& entry) {
-        return entry.number == &floater || (entry.returnsAt <= Time::now && !entry.number->isCounted);
-    });
     floater.isCounted = true;
     floater.SetCrowded(++HowManyActive_DamageNumbers > kCrowd);
     floater.isBehind = isSmall;
-    counted_.push_back({&floater, floater.Owner().Parent(), {}, Time::now + floater.WaitSecBeforeDestroy, isSmall});
     return floater;
 }

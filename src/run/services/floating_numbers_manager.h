@@ -8,19 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/scene/singleton.h"
 #include "root/save/enums.h"
+#include "run/services/number_paths.h"
 
 class Object;
 class TextSelfFloating;
-
-// A number counted alive, with what making room asks of every one at a glance, so that the few beside a new number are
-// the only ones fetched from memory.
-struct CountedNumber {
-    TextSelfFloating* number;
-    const Object* parent;
-    Rect path;         // what it covers over the rest of its life, once room has been made for it
-    double returnsAt;  // until then it is surely still counted, unless it went back to the pool early
-    bool isBehind;
-};
 
 // Shows the texts that rise from hits and gains, and drops more of them the more are alive.
 class FloatingNumbersManager : public Singleton<FloatingNumbersManager> {
@@ -56,14 +47,15 @@ public:
 private:
     void ShowCounted(std::string_view key, Vec2 position, std::string_view text, bool isSmall = false);
     TextSelfFloating& TakeCountedFloater(std::string_view key, Vec2 position, bool isSmall);
-    // Moves a number just shown out of the way of the live ones around it, without a draw of chance.
-    void MakeRoom(TextSelfFloating& floater);
+    // Moves a number just shown out of the way of the live ones around it, without a draw of chance. Gives the path
+    // that it takes then, or an empty one when it shows nothing.
+    Rect MakeRoom(TextSelfFloating& floater);
     // Whether a hit is small beside the largest of the last moment, which it may become.
     bool IsSmallHit(double value);
 
-    // The numbers counted alive, and those gone since the last one was shown: making room looks through these rather
-    // than through every pooled one.
-    std::vector<CountedNumber> counted_;
+    // The paths of the numbers counted alive, and of those gone since: making room looks through those near the new
+    // one rather than through every pooled one.
+    NumberPaths paths_;
     // Where those beside the number being shown will stand at each moment at which it must keep clear of them: kept
     // from one showing to the next, as a busy frame shows dozens.
     std::array<std::vector<Rect>, 5> takenAround_;
