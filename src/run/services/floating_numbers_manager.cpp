@@ -95,27 +95,45 @@ Rooms RoomsFor(const TextSelfFloating& floater, const Rect& first) {
     return rooms;
 }
 
-// Whether a number must keep clear of another: a small hit, behind and soon faded, may be stood over by a larger one.
-// What the entry holds is asked first; the number itself only when it is near.
-bool IsInTheWay(const NumberPaths::Entry& other, const TextSelfFloating& floater, const Rect& reach) {
-    if (other.parent != floater.Owner().Parent() || (other.isBehind && !floater.isBehind)) return false;
-    if (!other.path.Overlaps(reach)) return false;
-    const TextSelfFloating* number = other.number.Get();
-    return number && number != &floater && number->isCounted && number->Owner().IsActive();
+// Whether a number may have to keep clear of another, by what the entry holds: a small hit, behind and soon faded, may
+// be stood over by a larger one.
+bool MayBeInTheWay(const NumberPaths::Entry& other, const TextSelfFloating& floater, const Rect& reach) {
+    return other.number != &floater && other.parent == floater.Owner().Parent() &&
+           (!other.isBehind || floater.isBehind) && other.path.Overlaps(reach);
+}
+
+// The few numbers near, which lie all over the heap, are asked for all at once before any is read.
+void FetchNear(std::span<const NumberPaths::Entry* const> near) {
+    for (const NumberPaths::Entry* entry : near) {
+        const auto* number = reinterpret_cast<const char*>(entry->number);
+        for (std::size_t line = 0; line < sizeof(TextSelfFloating); line += 64) __builtin_prefetch(number + line);
+        __builtin_prefetch(entry->owner);
+    }
 }
 
 // Where the other live numbers beside this one will stand at each moment, as far as it could reach.
 void FillTakenAround(const TextSelfFloating& floater, const Rect& reach, NumberPaths& live,
-                     std::span<std::vector<Rect>, kMoments> taken) {
+                     std::vector<const NumberPaths::Entry*>& near, std::span<std::vector<Rect>, kMoments> taken) {
+    near.clear();
+    live.ForEachNear(reach, [&](const NumberPaths::Entry& entry) {
+        if (MayBeInTheWay(entry, floater, reach)) near.push_back(&entry);
+    });
+    FetchNear(near);
     const float riseTime = floater.RiseTime();
     for (std::vector<Rect>& rects : taken) rects.clear();
-    live.ForEachNear(reach, [&](const NumberPaths::Entry& entry) {
-        if (!IsInTheWay(entry, floater, reach)) return;
+    for (const NumberPaths::Entry* entry : near) {
+        if (!entry->number->isCounted || !entry->owner->IsActive()) continue;
         for (std::size_t i = 0; i < kMoments; ++i) {
-            const std::optional<Rect> rect = entry.number->FootprintAt(kRoomMoments[i] * riseTime);
+            const std::optional<Rect> rect = entry->number->FootprintAt(kRoomMoments[i] * riseTime);
             if (rect && rect->Overlaps(reach)) taken[i].push_back(*rect);
         }
-    });
+    }
+}
+
+// Whether two rectangles overlap, as Rect::Overlaps has it, worked out without a branch: most places meet few of the
+// others, and which would be a coin's toss to the processor.
+int CountsOverlap(const Rect& a, const Rect& b) {
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y);
 }
 
 // Counted only as far as `enough`: a place with as many clashes as the best one so far can no longer be chosen. So what
@@ -124,9 +142,8 @@ int Clashes(const Footprint& footprint, std::span<const std::vector<Rect>, kMome
     int clashes = 0;
     for (std::size_t i = 0; i < kMoments; ++i) {
         if (!footprint[i]) continue;
-        for (const Rect& other : taken[i]) {
-            if (footprint[i]->Overlaps(other) && ++clashes >= enough) return clashes;
-        }
+        for (const Rect& other : taken[i]) clashes += CountsOverlap(*footprint[i], other);
+        if (clashes >= enough) return enough;
     }
     return clashes;
 }
@@ -155,6 +172,15 @@ void FloatingNumbersManager::GenerateFloatingNumber(double Value, Vec2 Pos, std:
 void FloatingNumbersManager::ShowGain(Currencies currency, std::string_view amount, Vec2 position) {
     if (!WouldShowDamageFloater()) return;
     ShowCounted("GoldFloater", position, fmt::format("<sprite name={}>{}", EnumName(currency), amount));
+}
+
+void FloatingNumbersManager::Uncount(const TextSelfFloating& number) {
+    --HowManyActive_DamageNumbers;
+    Forget(number);
+}
+
+void FloatingNumbersManager::Forget(const TextSelfFloating& number) {
+    paths_.Unfile(number);
 }
 
 bool FloatingNumbersManager::WouldShowDamageFloater() const {
@@ -191,7 +217,7 @@ Rect FloatingNumbersManager::MakeRoom(TextSelfFloating& floater) {
     const std::optional<Rect> first = floater.FootprintAt(0);
     if (!first) return {};
     const Rooms rooms = RoomsFor(floater, *first);
-    FillTakenAround(floater, rooms.reach, paths_, takenAround_);
+    FillTakenAround(floater, rooms.reach, paths_, near_, takenAround_);
     Vec2 best{0, 0};
     int fewest = std::numeric_limits<int>::max();
     for (const Room& room : rooms.All()) {

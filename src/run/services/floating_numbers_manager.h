@@ -41,6 +41,11 @@ public:
     // Under load this is a roll of chance.
     bool WouldShowDamageFloater() const;
 
+    // A counted number that goes back to the pool leaves the count.
+    void Uncount(const TextSelfFloating& number);
+    // A number that is destroyed is no longer looked at, though it stays in the count.
+    void Forget(const TextSelfFloating& number);
+
     // Neither gated nor counted.
     void GenerateUIFloatingNumber(std::string_view ThingToShow, Vec2 Pos, bool isPositive);
 
@@ -59,6 +64,7 @@ private:
     // Where those beside the number being shown will stand at each moment at which it must keep clear of them: kept
     // from one showing to the next, as a busy frame shows dozens.
     std::array<std::vector<Rect>, 5> takenAround_;
+    std::vector<const NumberPaths::Entry*> near_;  // those that may be in the way of the number being shown
     double largestHit_ = 0;
     double largestHitTime_ = -1e9;
 };

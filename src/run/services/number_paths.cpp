@@ -17,22 +17,33 @@ NumberPaths::Cells NumberPaths::CellsOf(const Rect& area) {
 }
 
 void NumberPaths::File(TextSelfFloating& number, const Object* parent, const Rect& path, bool isBehind) {
-    const auto [found, isNew] = indexOf_.try_emplace(&number, static_cast<std::uint32_t>(entries_.size()));
-    const std::uint32_t index = found->second;
-    if (isNew) {
+    Unfile(number);
+    std::uint32_t index = static_cast<std::uint32_t>(entries_.size());
+    if (freeEntries_.empty()) {
         entries_.emplace_back();
         filedIn_.emplace_back();
         visits_.push_back(0);
     } else {
-        Unfile(index);
+        index = freeEntries_.back();
+        freeEntries_.pop_back();
     }
-    entries_[index] = {number, parent, path, isBehind};
+    indexOf_[&number] = index;
+    entries_[index] = {&number, &number.Owner(), parent, path, isBehind};
     const Cells cells = filedIn_[index] = CellsOf(path);
     for (int row = cells.rowFrom; row <= cells.rowTo; ++row) {
         for (int column = cells.columnFrom; column <= cells.columnTo; ++column) {
             cells_[row * kColumns + column].push_back(index);
         }
     }
+}
+
+void NumberPaths::Unfile(const TextSelfFloating& number) {
+    const auto found = indexOf_.find(&number);
+    if (found == indexOf_.end()) return;
+    Unfile(found->second);
+    entries_[found->second].number = nullptr;
+    freeEntries_.push_back(found->second);
+    indexOf_.erase(found);
 }
 
 void NumberPaths::Unfile(std::uint32_t index) {

@@ -89,6 +89,10 @@ float TextSelfFloating::Rest() const {
     return isCrowded_ || isBehind ? crowdedRest : WaitAfterMovingY;
 }
 
+void TextSelfFloating::OnDestroy() {
+    if (isCounted && FloatingNumbersManager::instance) FloatingNumbersManager::instance->Forget(*this);
+}
+
 void TextSelfFloating::Animate() {
     if (!motion_) return;
     auto& [start, rise, top, riseTime, age] = *motion_;
@@ -159,7 +163,7 @@ float TextSelfFloating::Varied(float nominal) const {
 }
 
 void TextSelfFloating::DestroyFloater() {
-    if (std::exchange(isCounted, false)) --FloatingNumbersManager::instance->HowManyActive_DamageNumbers;
+    if (std::exchange(isCounted, false)) FloatingNumbersManager::instance->Uncount(*this);
     label_->SetText("");
     CancelInvokes();
     ObjectPooler::instance->ReturnObjectToPool(Owner(), MyObjectPoolKey);

@@ -59,6 +59,8 @@ public:
 
     void Awake() override;
     void Animate() override;
+    // Leaves the manager's sight.
+    void OnDestroy() override;
 
     void SetCrowded(bool isCrowded);
     void TakeInfo(std::string_view Number);
