@@ -74,23 +74,27 @@ struct Rooms {
     std::span<const Room> All() const { return {rooms.data(), count}; }
 };
 
-void Add(Rooms& rooms, const TextSelfFloating& floater, Vec2 shift) {
+using Moments = std::array<TextSelfFloating::Moment, kMoments>;
+
+void Add(Rooms& rooms, const TextSelfFloating& floater, const Moments& moments, Vec2 shift) {
     Room& room = rooms.rooms[rooms.count++];
     room.shift = shift;
     for (std::size_t i = 0; i < kMoments; ++i) {
-        room.footprint[i] = floater.FootprintAt(kRoomMoments[i] * floater.RiseTime(), shift);
+        room.footprint[i] = floater.FootprintAt(moments[i], shift);
         if (room.footprint[i]) rooms.reach = Union(rooms.reach, *room.footprint[i]);
     }
 }
 
 Rooms RoomsFor(const TextSelfFloating& floater, const Rect& first) {
     const Vec2 step = first.Size() + Vec2{kRoomGap, kRoomGap};
+    Moments moments;
+    for (std::size_t i = 0; i < kMoments; ++i) moments[i] = floater.MomentAt(kRoomMoments[i] * floater.RiseTime());
     Rooms rooms;
     rooms.reach = first;
-    Add(rooms, floater, {0, 0});
+    Add(rooms, floater, moments, {0, 0});
     for (const Vec2& place : kRoomSteps) {
         const Vec2 shift{place.x * step.x * floater.DriftSide(), place.y * step.y};
-        if (floater.CanMove(shift)) Add(rooms, floater, shift);
+        if (floater.CanMove(shift)) Add(rooms, floater, moments, shift);
     }
     return rooms;
 }

@@ -108,15 +108,23 @@ void TextSelfFloating::Animate() {
 
 // Carried along the path and grown as it will have grown by then.
 std::optional<Rect> TextSelfFloating::FootprintAt(float later, Vec2 shift) const {
-    if (!motion_) return std::nullopt;
+    return FootprintAt(MomentAt(later), shift);
+}
+
+TextSelfFloating::Moment TextSelfFloating::MomentAt(float later) const {
+    if (!motion_) return {};
     const Motion& motion = *motion_;
     const float at = motion.age + later;
-    if (at >= std::min(WaitSecBeforeDestroy, motion.riseTime + Rest() + FadingDuration / 2)) return std::nullopt;
-    const Vec2 start = motion.start + shift;
-    const Vec2 place = Lerp(start, TopFrom(start, motion.rise), Progress(Ease::OutCubic, at, motion.riseTime));
+    if (at >= std::min(WaitSecBeforeDestroy, motion.riseTime + Rest() + FadingDuration / 2)) return {};
+    return {true, Progress(Ease::OutCubic, at, motion.riseTime), ScaleAt(at)};
+}
+
+std::optional<Rect> TextSelfFloating::FootprintAt(const Moment& moment, Vec2 shift) const {
+    if (!moment.isShown) return std::nullopt;
+    const Vec2 start = motion_->start + shift;
+    const Vec2 place = Lerp(start, TopFrom(start, motion_->rise), moment.progress);
     const Vec2 pivot = Owner().Parent()->ToWorld().Point(place);
-    const float scale = ScaleAt(at);
-    return Rect{pivot + textExtent_.min * scale, pivot + textExtent_.max * scale};
+    return Rect{pivot + textExtent_.min * moment.scale, pivot + textExtent_.max * moment.scale};
 }
 
 // Its place moves along the straight way from its start to its top, and its scale between 1 and the last, each without

@@ -70,6 +70,14 @@ public:
     // Where its text will stand this many seconds from now, had its path been moved by `shift`; nothing once it is
     // gone or mostly faded.
     std::optional<Rect> FootprintAt(float later, Vec2 shift = {}) const;
+    // What its footprints at one moment share whatever the shift, worked out once for the many places tried.
+    struct Moment {
+        bool isShown = false;
+        float progress = 0;  // along the rise, eased
+        float scale = 0;
+    };
+    Moment MomentAt(float later) const;
+    std::optional<Rect> FootprintAt(const Moment& moment, Vec2 shift) const;
     // Holds every footprint of the rest of its life; empty before it is shown.
     Rect PathBounds() const;
     // Whether its path may be moved so: it would start below the ceiling and inside the view's width.
