@@ -109,8 +109,7 @@ bool MayBeInTheWay(const NumberPaths::Entry& other, const TextSelfFloating& floa
 // The few numbers near, which lie all over the heap, are asked for all at once before any is read.
 void FetchNear(std::span<const NumberPaths::Entry* const> near) {
     for (const NumberPaths::Entry* entry : near) {
-        const auto* number = reinterpret_cast<const char*>(entry->number);
-        for (std::size_t line = 0; line < sizeof(TextSelfFloating); line += 64) __builtin_prefetch(number + line);
+        entry->number->FetchFootprint();
         __builtin_prefetch(entry->owner);
     }
 }

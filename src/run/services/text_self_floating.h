@@ -77,6 +77,13 @@ public:
         float scale = 0;
     };
     Moment MomentAt(float later) const;
+    // Asks memory for what its footprints read, for a caller that is about to read those of many numbers.
+    void FetchFootprint() const {
+        __builtin_prefetch(&isCounted);
+        __builtin_prefetch(&WaitSecBeforeDestroy);
+        __builtin_prefetch(&motion_);
+        __builtin_prefetch(&textExtent_);
+    }
     std::optional<Rect> FootprintAt(const Moment& moment, Vec2 shift) const;
     // Holds every footprint of the rest of its life; empty before it is shown.
     Rect PathBounds() const;
