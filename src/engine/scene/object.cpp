@@ -97,9 +97,16 @@ void Object::RefreshActivity() {
     for (std::size_t i = restore.size, end = affected.size(); i < end; ++i) affected[i]->RefreshActivity();
 }
 
+// A pooled effect's objects and components lie all over the heap, so each object asks for what its children's spread
+// reads before the first of them is walked.
 void Object::SpreadActivity(std::vector<Component*>& affected) {
     const bool isActive = OughtToBeActive();
     if (std::exchange(isActive_, isActive) == isActive) return;
+    for (const Object* child : children_) {
+        __builtin_prefetch(&child->children_);
+        __builtin_prefetch(&child->isActiveSelf_);
+    }
+    for (const auto& component : components_) __builtin_prefetch(component.get());
     for (const auto& component : components_) {
         if (!isActive) component->StopAllRoutines();
         affected.push_back(component.get());
