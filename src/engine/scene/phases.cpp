@@ -14,7 +14,7 @@ constexpr void (Component::*kCallbacks[kPhaseCount])() = {&Component::FixedUpdat
 SceneState<std::array<std::vector<Component*>, kPhaseCount>> members;
 SceneState<std::vector<Handle<Component>>> unstarted;
 
-constexpr std::size_t kLookAhead = 8;  // members
+constexpr std::size_t kLookAhead = 4;  // members
 
 }  // namespace
 
@@ -62,12 +62,8 @@ void Phases::Run(Hook hook) {
     };
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Members lie all over the heap, so the walk asks for the one a few places ahead while it calls this one, and
-        // for the object of one half as far ahead, which has come from memory by then.
+        // Members lie all over the heap, so the walk asks for the one a few places ahead while it calls this one.
         if (i + kLookAhead < count) __builtin_prefetch(list[i + kLookAhead]);
-        if (const std::size_t half = i + kLookAhead / 2; half < count && list[half]) {
-            __builtin_prefetch(&list[half]->Owner());
-        }
         if (Component* component = keep(i)) Log::Guarded([=] { std::invoke(kCallbacks[phase], component); });
     }
     for (std::size_t i = count; i < list.size(); ++i) keep(i);
