@@ -96,8 +96,14 @@ struct Renderer::Frame {
                 if (!atlas.HasOverflowed() && atlas.Generation() == generation) painter.Redraw();
             }
             const bool isRedone = sprites.HasGaps() || atlas.HasOverflowed() || atlas.Generation() != generation;
-            if (pass == kMostPasses || !isRedone) return list.End();
+            if (pass == kMostPasses || !isRedone) return Finish();
         }
+    }
+
+    // What stood in for a sprite's other size is rasterised while the frame is submitted and the next one's rules run.
+    void Finish() {
+        sprites.LoadMissingMeanwhile();
+        list.End();
     }
 
     // An atlas of its usual size that fills up is emptied, and everything that the frame shows is rasterised anew,

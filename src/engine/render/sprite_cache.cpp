@@ -54,6 +54,27 @@ bool IsBackground(const SpriteSource& source, int level) {
 
 void SpriteCache::BeginFrame() {
     ++frame_;
+    TakeInComingSizes();
+    BeginBackgrounds();
+}
+
+// When a monster grows in or shrinks away, parsing its file for each new size would cost the next frame a
+// millisecond; begun as this frame ends, that overlaps its submission and the next frame's rules.
+void SpriteCache::LoadMissingMeanwhile() {
+    TakeInComingSizes();
+    if (missing_.empty()) return;
+    comingSizes_ = std::exchange(missing_, {});
+    std::vector<RasterRequest> requests;
+    for (const SizedSprite& sprite : comingSizes_) requests.push_back(RequestFor(sprite));
+    comingSizeRasters_ =
+        std::async(std::launch::async, [requests = std::move(requests)] { return Rasterize(requests); });
+}
+
+void SpriteCache::TakeInComingSizes() {
+    if (comingSizeRasters_.valid()) TakeIn(std::exchange(comingSizes_, {}), comingSizeRasters_.get());
+}
+
+void SpriteCache::BeginBackgrounds() {
     if (!coming_.valid()) return StartNextBackground();
     if (coming_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     Store(backgrounds_[comingSprite_], coming_.get());
@@ -132,19 +153,22 @@ const AtlasRegion& SpriteCache::Line() {
 }
 
 void SpriteCache::LoadMissing() {
+    TakeInComingSizes();
     std::vector<RasterRequest> requests;
     for (const SizedSprite& sprite : missing_) requests.push_back(RequestFor(sprite));
-    const std::vector<Raster> rasters = Rasterize(requests);
-    // The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
-    std::vector<std::size_t> order(missing_.size());
+    TakeIn(std::exchange(missing_, {}), Rasterize(requests));
+    gaps_ = 0;
+}
+
+// The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
+void SpriteCache::TakeIn(const std::vector<SizedSprite>& sprites, const std::vector<Raster>& rasters) {
+    std::vector<std::size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return rasters[i].bitmap.height; });
     for (const std::size_t i : order) {
-        const auto [source, level] = missing_[i];
+        const auto [source, level] = sprites[i];
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
-    missing_.clear();
-    gaps_ = 0;
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {

@@ -24,7 +24,8 @@ public:
     SpriteCache(Atlas& atlas, float pixelsPerUnit, Backgrounds backgrounds)
         : atlas_(atlas), pixelsPerUnit_(pixelsPerUnit), policy_(backgrounds) {}
 
-    // Takes in a background that has been finished, or starts on one that the last frame wanted.
+    // Takes in what has been rasterised meanwhile, waiting for the sizes of sprites that LoadMissingMeanwhile began,
+    // and takes in a background that has been finished, or starts on one that the last frame wanted.
     void BeginFrame();
 
     // For showing at `scale` times its own size. Null, and noted as missing, until it has been loaded.
@@ -52,7 +53,11 @@ public:
     bool HasGaps() const { return gaps_ > 0; }
     // How many times that has happened since the last load.
     int Gaps() const { return gaps_; }
+    // Waits for any sizes still being rasterised, since the frame may lack one of them.
     void LoadMissing();
+    // Starts loading what is missing on a thread of its own, for the next frame: it is then loaded by the time that
+    // that frame begins, as if LoadMissing had been called there, and the atlas holds the same at the same places.
+    void LoadMissingMeanwhile();
 
 private:
     static constexpr int kLevelCount = 7;  // from an eighth of the sprite's size to eight times it
@@ -76,6 +81,9 @@ private:
     const SpriteImage* FindMissing(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;
+    void TakeIn(const std::vector<SizedSprite>& sprites, const std::vector<Raster>& rasters);
+    void TakeInComingSizes();
+    void BeginBackgrounds();
     void StartNextBackground();
     void Store(Background& background, const Raster& raster);
     void DropUnseenBackgrounds();
@@ -87,6 +95,8 @@ private:
     int frame_ = 0;
     std::vector<std::array<Slot, kLevelCount>> slots_;  // by the source's index
     std::vector<SizedSprite> missing_;
+    std::vector<SizedSprite> comingSizes_;  // on a thread of their own, still noted as missing
+    std::future<std::vector<Raster>> comingSizeRasters_;
     int gaps_ = 0;
     bool areStandInsAllowed_ = false;
     std::map<SizedSprite, Background> backgrounds_;

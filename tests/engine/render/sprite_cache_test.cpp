@@ -51,4 +51,24 @@ TEST_F(SpriteCacheTest, AScaleBandEndsWhereAnotherSizeBegins) {
     }
 }
 
+// A size shown meanwhile from another is rasterised apart, and is there when the next frame begins, or when a frame
+// that must have it loads what is missing.
+TEST_F(SpriteCacheTest, ASizeShownMeanwhileFromAnotherIsLoadedForTheNextFrame) {
+    const SpriteSource& dot = *SpriteRef("dot").Source();
+    const SpriteImage* ownSize = Loaded(dot, 1);
+    const auto width = [](const SpriteImage* image) { return image->region.topRight.x - image->region.bottomLeft.x; };
+    for (const float scale : {4.0f, 0.25f}) {
+        const bool isNextFrame = scale > 1;
+        sprites.AllowStandIns(true);
+        ASSERT_EQ(sprites.Find(dot, scale), ownSize);
+        sprites.LoadMissingMeanwhile();
+        EXPECT_FALSE(sprites.HasMissing());
+        sprites.AllowStandIns(false);
+        isNextFrame ? sprites.BeginFrame() : sprites.LoadMissing();
+        const SpriteImage* image = sprites.Find(dot, scale);
+        ASSERT_NE(image, nullptr) << scale;
+        EXPECT_EQ(width(image) > width(ownSize), isNextFrame);
+    }
+}
+
 }  // namespace
