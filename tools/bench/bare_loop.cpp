@@ -62,8 +62,9 @@ void BareLoop::RunOwnFrame() {
                                    .height = ToInt(screenSize_.y),
                                    .viewportWidth = ToInt(screenSize_.x),
                                    .viewportHeight = ToInt(screenSize_.y)};
-    const DrawList::Batch batch{ownTexture_.Id(), 0, 4 * kQuadCount, 0, 6 * kQuadCount};
-    submitter_.Draw(target, ownVertices_, indices_, {&batch, 1});
+    const DrawList::Piece piece{0, 4 * kQuadCount};
+    const DrawList::Batch batch{ownTexture_.Id(), 0, kQuadCount};
+    submitter_.Draw(target, ownVertices_, {&piece, 1}, {&batch, 1});
     video_.Present();
 }
 

@@ -146,28 +146,6 @@ bool InBothAxes(decltype(Lanes{} < Lanes{}) holds) {
     return (holds & __builtin_shufflevector(holds, holds, 2, 3, 0, 1))[0] != 0;
 }
 
-// The two triangles of each quad whose vertices lie from `first` to `end`, written where `next` points: two quads in
-// three stores of four indices, and a last one in a store of four and one of two.
-int* PutQuadIndices(int* next, int first, int end) {
-    using Ints = std::int32_t __attribute__((vector_size(16)));
-    using TwoInts = std::int32_t __attribute__((vector_size(8)));
-    constexpr Ints kFirst{0, 1, 2, 0}, kSecond{2, 3, 4, 5}, kThird{6, 4, 6, 7};
-    int vertex = first;
-    for (; vertex + 8 <= end; vertex += 8, next += 12) {
-        const Ints base = Ints{} + vertex;
-        const Ints low = kFirst + base, middle = kSecond + base, high = kThird + base;
-        std::memcpy(next, &low, sizeof low);
-        std::memcpy(next + 4, &middle, sizeof middle);
-        std::memcpy(next + 8, &high, sizeof high);
-    }
-    if (vertex == end) return next;
-    const Ints indices = kFirst + vertex;
-    const TwoInts rest = TwoInts{2, 3} + vertex;
-    std::memcpy(next, &indices, sizeof indices);
-    std::memcpy(next + 4, &rest, sizeof rest);
-    return next + 6;
-}
-
 // The first two lanes, or the last two.
 void StoreLow(Vec2& to, Lanes from) {
     std::memcpy(static_cast<void*>(&to), &from, sizeof to);
@@ -217,30 +195,22 @@ void DrawList::TakeInherited(const Color& tint, const Rect& clip) {
     isClipping_ = AnyOf(corners != LanesAt(view_));
 }
 
+// Runs that follow each other in the hierarchy mostly follow each other in the vertices too, and are one piece.
 void DrawList::End() {
     OrderRuns();
-
-    // Which vertices each batch takes from, so that its indices can count from its first.
+    piecesInOrder_.clear();
     batches_.clear();
-    std::uint32_t indexCount = 0;
+    std::uint32_t quadCount = 0;
     for (const std::uint32_t i : order_) {
         const Run& run = runs_[i];
         if (batches_.empty() || batches_.back().texture != run.texture)
-            batches_.push_back({run.texture, run.firstVertex, run.endVertex, indexCount, indexCount});
-        Batch& batch = batches_.back();
-        batch.firstVertex = std::min(batch.firstVertex, run.firstVertex);
-        batch.endVertex = std::max(batch.endVertex, run.endVertex);
-        batch.endIndex = indexCount += (run.endVertex - run.firstVertex) / 4 * 6;
-    }
-
-    indices_.resize(indexCount);
-    auto batch = batches_.begin();
-    int* next = indices_.data();
-    for (const std::uint32_t i : order_) {
-        const Run& run = runs_[i];
-        if (run.texture != batch->texture) ++batch;
-        next = PutQuadIndices(next, static_cast<int>(run.firstVertex - batch->firstVertex),
-                              static_cast<int>(run.endVertex - batch->firstVertex));
+            batches_.push_back({run.texture, quadCount, quadCount});
+        batches_.back().endQuad = quadCount += (run.endVertex - run.firstVertex) / 4;
+        if (!piecesInOrder_.empty() && piecesInOrder_.back().endVertex == run.firstVertex) {
+            piecesInOrder_.back().endVertex = run.endVertex;
+        } else {
+            piecesInOrder_.push_back({run.firstVertex, run.endVertex});
+        }
     }
 }
 

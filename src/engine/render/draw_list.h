@@ -75,14 +75,17 @@ public:
         Pixel color;
         Vec2 uv;
     };
-    // Quads that share a texture, as two triangles each. Their indices count from `firstVertex`, and the vertices
-    // between it and `endVertex` that they leave out belong to other batches.
-    struct Batch {
-        TextureId texture;
+    // Vertices that are drawn in a row, from where they were added.
+    struct Piece {
         std::uint32_t firstVertex;
         std::uint32_t endVertex;
-        std::uint32_t firstIndex;
-        std::uint32_t endIndex;
+    };
+    // Quads that share a texture, as two triangles each: vertices 0 1 2 and 0 2 3 of every four. They are counted in
+    // the order in which the quads are drawn, that of the pieces one after another.
+    struct Batch {
+        TextureId texture;
+        std::uint32_t firstQuad;
+        std::uint32_t endQuad;
     };
 
     // What a frame's drawing met, for measuring: the objects that the walk looked at, and the particle systems that
@@ -118,11 +121,11 @@ public:
         isRunClosed_ = true;
         joinable_ = 0;
     }
-    // Orders the quads from back to front, and in batches. The vertices stay where they were added: only indices
-    // are written in that order.
+    // Orders the quads from back to front, and in batches. The vertices stay where they were added: the pieces say
+    // in which order they are drawn, and the submit copies them in that order.
     void End();
     std::span<const Vertex> Vertices() const { return {vertices_.data(), vertexCount_}; }
-    std::span<const int> Indices() const { return indices_; }
+    const std::vector<Piece>& Pieces() const { return piecesInOrder_; }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:
@@ -226,7 +229,7 @@ private:
     std::vector<DepthGroup> groups_;
     std::vector<std::uint32_t> groupAt_;  // the groups by depth, in a table of twice as many slots as runs or more
     std::vector<std::uint32_t> nextRun_;  // of the same depth
-    std::vector<int> indices_;
+    std::vector<Piece> piecesInOrder_;
     std::vector<Batch> batches_;
     std::vector<StripPiece> pieces_;  // of the ribbon being added
     Rect view_;

@@ -167,7 +167,7 @@ void Renderer::Submit() {
     const Submitter::Target target = TargetOnScreen(offscreen_ != nullptr);
     if (!frame_) return submitter_->Draw(target, {}, {}, {});
     const DrawList& list = frame_->list;
-    submitter_->Draw(target, list.Vertices(), list.Indices(), list.Batches());
+    submitter_->Draw(target, list.Vertices(), list.Pieces(), list.Batches());
 }
 
 Bitmap Renderer::Capture(Scene& scene) {

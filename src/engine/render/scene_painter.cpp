@@ -36,6 +36,8 @@ void PrefetchAfter(const std::vector<Object*>& siblings, std::size_t index) {
 
 void ScenePainter::Visit(const Object& object, Inherited inherited) {
     ++list_.census.visits;
+    const Object::Gliders glider{&object, inherited.gliders};
+    if (object.Glides()) inherited.gliders = &glider;
     bool draws = false, clips = false;
     for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive()) continue;
@@ -75,6 +77,7 @@ void ScenePainter::Visit(const Object& object, Inherited inherited) {
 void ScenePainter::DrawOwn(const Object& object, const Inherited& inherited) {
     // The same for all of an object's drawables, which set nothing of the kind themselves.
     list_.SetInherited(inherited.tint, inherited.clip);
+    const Object::DrawnHere here(object, inherited.gliders);
     for (Component* component = object.FirstPainted(); component; component = component->NextPainted()) {
         if (!component->IsActive() || component->PaintingRole() != PaintRole::Drawable) continue;
         auto* drawable = static_cast<Drawable*>(component);
@@ -93,7 +96,17 @@ void ScenePainter::DrawOwn(const Object& object, const Inherited& inherited) {
 
 void ScenePainter::Paint(const Object& root) {
     const Object::ShownHold hold;
-    Visit(root, {kWhite, view_});
+    Visit(root, {.tint = kWhite, .clip = view_, .gliders = GlidersAbove(root)});
+}
+
+// The walk finds the gliders below where it starts, usually the top of the scene.
+const Object::Gliders* ScenePainter::GlidersAbove(const Object& root) {
+    gliders_.clear();
+    for (const Object* above = root.Parent(); above; above = above->Parent()) {
+        if (above->Glides()) gliders_.push_back({above, nullptr});
+    }
+    for (std::size_t i = 0; i + 1 < gliders_.size(); ++i) gliders_[i].further = &gliders_[i + 1];
+    return gliders_.empty() ? nullptr : gliders_.data();
 }
 
 void ScenePainter::Redraw() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/object.h"
 
 // Has the scene's visible drawables add themselves to a list, each at its depth and with the tint and the clipping that
 // it inherits. They are met in hierarchy order, so that every object is fetched from memory once; the list sorts. The
@@ -23,8 +24,10 @@ private:
         Color tint;
         Rect clip;
         std::uint64_t canvasDepth = 0;  // 0 outside any canvas
+        const Object::Gliders* gliders = nullptr;
     };
 
+    const Object::Gliders* GlidersAbove(const Object& root);
     void Visit(const Object& object, Inherited inherited);
     void DrawOwn(const Object& object, const Inherited& inherited);
     std::uint64_t DepthOf(DrawLayer layer, int order) const;
@@ -45,4 +48,5 @@ private:
     std::uint32_t place_ = 0;     // in the hierarchy, as far as it matters: before, in or after each canvas
     std::uint32_t sequence_ = 0;  // of the next drawable
     std::vector<Retry> retries_;
+    std::vector<Object::Gliders> gliders_;  // of the ancestors of the object whose subtree is painted
 };

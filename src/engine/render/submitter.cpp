@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/gl.h"
 
@@ -98,17 +99,19 @@ public:
     explicit Stream(GLenum target) : target_(target) {}
     ~Stream() { Let(); }
 
-    // Binds the buffer, and gives where the data begins in it, in bytes.
-    std::size_t Write(std::span<const std::byte> data) {
-        if (!gl.hasPersistentBuffers) return Replace(data);
-        if (data.size() > part_ || !name_) Make(std::max(data.size(), 2 * part_));
+    // Binds the buffer, and gives where the pieces begin in it, one after another, in bytes.
+    std::size_t Write(std::span<const Vertex> vertices, std::span<const DrawList::Piece> pieces) {
+        std::size_t size = 0;
+        for (const auto& [first, end] : pieces) size += (end - first) * sizeof(Vertex);
+        if (!gl.hasPersistentBuffers) return Replace(vertices, pieces, size);
+        if (size > part_ || !name_) Make(std::max(size, 2 * part_));
         gl.BindBuffer(target_, name_);
         last_ = (last_ + 1) % kParts;
         if (GLsync& fence = fences_[last_]) {
             gl.ClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
             gl.DeleteSync(std::exchange(fence, nullptr));
         }
-        std::memcpy(mapped_ + last_ * part_, data.data(), data.size());
+        Gather(vertices, pieces, mapped_ + last_ * part_);
         return last_ * part_;
     }
 
@@ -121,10 +124,20 @@ private:
     static constexpr std::size_t kParts = 3;
     static constexpr GLbitfield kMapping = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
 
-    std::size_t Replace(std::span<const std::byte> data) {
+    static void Gather(std::span<const Vertex> vertices, std::span<const DrawList::Piece> pieces, std::byte* to) {
+        for (const auto& [first, end] : pieces) {
+            const std::size_t bytes = (end - first) * sizeof(Vertex);
+            std::memcpy(to, &vertices[first], bytes);
+            to += bytes;
+        }
+    }
+
+    std::size_t Replace(std::span<const Vertex> vertices, std::span<const DrawList::Piece> pieces, std::size_t size) {
+        gathered_.resize(size);
+        Gather(vertices, pieces, gathered_.data());
         if (!name_) gl.GenBuffers(1, &name_);
         gl.BindBuffer(target_, name_);
-        gl.BufferData(target_, static_cast<GLsizeiptr>(data.size()), data.data(), GL_STREAM_DRAW);
+        gl.BufferData(target_, static_cast<GLsizeiptr>(size), gathered_.data(), GL_STREAM_DRAW);
         return 0;
     }
 
@@ -153,14 +166,44 @@ private:
     std::size_t part_ = 0;  // in bytes
     std::byte* mapped_ = nullptr;
     std::array<GLsync, kParts> fences_{};
-    std::size_t last_ = 0;  // the part that was written last
+    std::size_t last_ = 0;             // the part that was written last
+    std::vector<std::byte> gathered_;  // without such buffers, the frame's vertices in their order
+};
+
+// The indices of the two triangles of each quad, for as many quads as the busiest frame yet: the same for every frame,
+// so they are written again only when a frame has more quads than any before it.
+class Submitter::QuadIndices {
+public:
+    ~QuadIndices() {
+        if (name_) gl.DeleteBuffers(1, &name_);
+    }
+
+    void Bind(std::size_t quads) {
+        if (!name_) gl.GenBuffers(1, &name_);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, name_);
+        if (quads <= quads_) return;
+        quads_ = std::max(quads, 2 * quads_);
+        std::vector<GLuint> indices;
+        indices.reserve(kPerQuad * quads_);
+        for (GLuint first = 0; first < 4 * quads_; first += 4) {
+            for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        }
+        const auto size = static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint));
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, size, indices.data(), GL_STATIC_DRAW);
+    }
+
+    static constexpr std::size_t kPerQuad = 6;
+
+private:
+    GLuint name_ = 0;
+    std::size_t quads_ = 0;
 };
 
 Submitter::Submitter()
     : program_(Link()),
       projection_(gl.GetUniformLocation(program_, "projection")),
       vertices_(std::make_unique<Stream>(GL_ARRAY_BUFFER)),
-      indices_(std::make_unique<Stream>(GL_ELEMENT_ARRAY_BUFFER)) {
+      indices_(std::make_unique<QuadIndices>()) {
     gl.UseProgram(program_);
     gl.Uniform1i(gl.GetUniformLocation(program_, "picture"), 0);
 }
@@ -169,16 +212,16 @@ Submitter::~Submitter() {
     gl.DeleteProgram(program_);
 }
 
-void Submitter::Draw(const Target& target, std::span<const Vertex> vertices, std::span<const int> indices,
+void Submitter::Draw(const Target& target, std::span<const Vertex> vertices, std::span<const DrawList::Piece> pieces,
                      std::span<const DrawList::Batch> batches) {
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     if (batches.empty() || target.viewportWidth <= 0 || target.viewportHeight <= 0) return;
     Aim(target);
-    const Bases bases{vertices_->Write(std::as_bytes(vertices)), indices_->Write(std::as_bytes(indices))};
-    for (const DrawList::Batch& batch : batches) DrawBatch(batch, bases);
+    Point(vertices_->Write(vertices, pieces));
+    indices_->Bind(batches.back().endQuad);
+    for (const DrawList::Batch& batch : batches) DrawBatch(batch);
     vertices_->Fence();
-    indices_->Fence();
 }
 
 // With premultiplied colours one blend serves both kinds of quad: an additive one has a vertex alpha of 0.
@@ -193,16 +236,19 @@ void Submitter::Aim(const Target& target) const {
     for (const GLuint attribute : {kPosition, kColor, kUv}) gl.EnableVertexAttribArray(attribute);
 }
 
-void Submitter::DrawBatch(const DrawList::Batch& batch, Bases bases) const {
+void Submitter::Point(std::size_t base) const {
     constexpr GLsizei kStride = sizeof(Vertex);
-    const std::size_t first = bases.vertices + batch.firstVertex * sizeof(Vertex);
-    const auto at = [first](std::size_t member) { return reinterpret_cast<const void*>(first + member); };
+    const auto at = [base](std::size_t member) { return reinterpret_cast<const void*>(base + member); };
     gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, position)));
     gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_FALSE, kStride, at(offsetof(Vertex, color)));
     gl.VertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, uv)));
+}
+
+void Submitter::DrawBatch(const DrawList::Batch& batch) const {
+    if (batch.endQuad == batch.firstQuad) return;
     gl.BindTexture(GL_TEXTURE_2D, batch.texture);
-    const auto count = static_cast<GLsizei>(batch.endIndex - batch.firstIndex);
-    const std::size_t firstIndex = bases.indices + batch.firstIndex * sizeof(int);
-    gl.DrawRangeElements(GL_TRIANGLES, 0, batch.endVertex - batch.firstVertex - 1, count, GL_UNSIGNED_INT,
+    const auto count = static_cast<GLsizei>((batch.endQuad - batch.firstQuad) * QuadIndices::kPerQuad);
+    const std::size_t firstIndex = batch.firstQuad * QuadIndices::kPerQuad * sizeof(GLuint);
+    gl.DrawRangeElements(GL_TRIANGLES, 4 * batch.firstQuad, 4 * batch.endQuad - 1, count, GL_UNSIGNED_INT,
                          reinterpret_cast<const void*>(firstIndex));
 }

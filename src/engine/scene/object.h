@@ -97,6 +97,27 @@ public:
     void StepTo(Vec2 position);
     // ToWorld, held back by the share of the last step's glides that is still to be shown.
     Affine DrawTransform() const;
+    // Whether it moved in the last fixed step, and so is drawn short of its place.
+    bool Glides() const { return glideStep_ == Time::fixedStepCount; }
+    // Those of an object and its ancestors that glide, nearest first, as the walk that draws meets them on its way
+    // down.
+    struct Gliders {
+        const Object* object;
+        const Gliders* further;
+    };
+    // While the walk draws an object, its DrawTransform takes the glides from the walk, rather than asking each of its
+    // ancestors, which lie all over the heap.
+    class DrawnHere {
+    public:
+        DrawnHere(const Object& object, const Gliders* gliders);
+        ~DrawnHere();
+        DrawnHere(const DrawnHere&) = delete;
+        DrawnHere& operator=(const DrawnHere&) = delete;
+
+    private:
+        const Object* object_;
+        const Gliders* gliders_;
+    };
 
     // --- Rectangle. Anchors are fractions of the parent's rectangle; the size is the span between them plus the size
     // delta; the pivot, a fraction of the own rectangle, lies at the object's position.
@@ -227,6 +248,8 @@ private:
     mutable bool isPlaceStale_ = true;
     int placeWatchers_ = 0;
     static inline std::uint64_t watchedPlaceChanges_ = 0;
+    static inline const Object* drawn_ = nullptr;  // and its gliders, while the walk draws it
+    static inline const Gliders* drawnGliders_ = nullptr;
     mutable Vec2 size_;
     mutable Affine toWorld_;
 };

@@ -1,6 +1,8 @@
 // Where an Object is: its position, scale, angle and rectangle.
 #include "engine/scene/object.h"
 
+#include <utility>
+
 void Object::SetPosition(Vec2 position) {
     const bool canBePlaced = !parent_ || !parent_->ToWorld().IsCollapsed();
     if (canBePlaced) SetLocalPosition(parent_ ? parent_->ToLocal(position) : position);
@@ -49,12 +51,28 @@ void Object::StepTo(Vec2 position) {
     glideStep_ = Time::fixedStepCount;
 }
 
+// The glides are taken back one after another, the object's own first.
 Affine Object::DrawTransform() const {
     Affine transform = ToWorld();
+    const auto holdBack = [&transform](const Object& object) {
+        transform.origin -= object.glide_ * (1 - Time::stepFraction);
+    };
+    if (this == drawn_) {
+        for (const Gliders* glider = drawnGliders_; glider; glider = glider->further) holdBack(*glider->object);
+        return transform;
+    }
     for (const Object* object = this; object; object = object->parent_) {
-        if (object->glideStep_ == Time::fixedStepCount) transform.origin -= object->glide_ * (1 - Time::stepFraction);
+        if (object->Glides()) holdBack(*object);
     }
     return transform;
+}
+
+Object::DrawnHere::DrawnHere(const Object& object, const Gliders* gliders)
+    : object_(std::exchange(drawn_, &object)), gliders_(std::exchange(drawnGliders_, gliders)) {}
+
+Object::DrawnHere::~DrawnHere() {
+    drawn_ = object_;
+    drawnGliders_ = gliders_;
 }
 
 void Object::SetSize(Vec2 size) {

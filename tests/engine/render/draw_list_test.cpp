@@ -48,20 +48,21 @@ protected:
         Rect bounds;
         TextureId texture;
     };
-    // In the order in which they are drawn. Fails the test on an index beyond its batch's vertices.
+    // In the order in which they are drawn. Fails the test on a batch beyond the pieces' vertices.
     std::vector<DrawnQuad> DrawnQuads() {
+        std::vector<DrawList::Vertex> inOrder;
+        for (const auto& [first, end] : list.Pieces())
+            inOrder.insert(inOrder.end(), &list.Vertices()[first], &list.Vertices()[first] + (end - first));
         std::vector<DrawnQuad> drawn;
         for (const DrawList::Batch& batch : list.Batches()) {
-            const auto indices = list.Indices().subspan(batch.firstIndex, batch.endIndex - batch.firstIndex);
-            for (std::size_t quad = 0; quad < indices.size(); quad += 6) {
+            if (4 * batch.endQuad > inOrder.size()) {
+                ADD_FAILURE() << "a batch beyond the vertices";
+                return {};
+            }
+            for (std::uint32_t quad = batch.firstQuad; quad < batch.endQuad; ++quad) {
                 Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
-                for (std::size_t corner = 0; corner < 6; ++corner) {
-                    const auto index = static_cast<std::uint32_t>(indices[quad + corner]);
-                    if (index >= batch.endVertex - batch.firstVertex) {
-                        ADD_FAILURE() << "an index beyond the batch's vertices";
-                        return {};
-                    }
-                    const Vec2 position = list.Vertices()[batch.firstVertex + index].position;
+                for (std::uint32_t corner = 0; corner < 4; ++corner) {
+                    const Vec2 position = inOrder[4 * quad + corner].position;
                     bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
                 }
                 drawn.push_back({bounds, batch.texture});
@@ -268,12 +269,16 @@ TEST_F(DrawListTest, AddsQuadsWithinInARowAsOneByOne) {
                     EXPECT_TRUE(std::memcmp(&fast[i], &slow[i], sizeof(DrawList::Vertex)) == 0)
                         << place << ", vertex " << i;
                 }
-                EXPECT_TRUE(std::ranges::equal(list.Indices(), oneByOne.Indices())) << place;
+                ASSERT_EQ(list.Pieces().size(), oneByOne.Pieces().size()) << place;
+                for (std::size_t i = 0; i < list.Pieces().size(); ++i) {
+                    const DrawList::Piece &a = list.Pieces()[i], &b = oneByOne.Pieces()[i];
+                    EXPECT_TRUE(a.firstVertex == b.firstVertex && a.endVertex == b.endVertex)
+                        << place << ", piece " << i;
+                }
                 ASSERT_EQ(list.Batches().size(), oneByOne.Batches().size()) << place;
                 for (std::size_t i = 0; i < list.Batches().size(); ++i) {
                     const DrawList::Batch &a = list.Batches()[i], &b = oneByOne.Batches()[i];
-                    EXPECT_TRUE(a.texture == b.texture && a.firstVertex == b.firstVertex &&
-                                a.endVertex == b.endVertex && a.firstIndex == b.firstIndex && a.endIndex == b.endIndex)
+                    EXPECT_TRUE(a.texture == b.texture && a.firstQuad == b.firstQuad && a.endQuad == b.endQuad)
                         << place << ", batch " << i;
                 }
             }

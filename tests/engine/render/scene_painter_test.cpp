@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <utility>
+
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/video.h"
 #include "engine/render/canvas.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -77,6 +83,12 @@ bool OughtToBeShown(const Object& object) {
     }
     return !LongWayShown(object).empty();
 }
+
+// Keeps where its object is drawn, as the drawables that are placed with their objects ask it.
+struct Placed : Drawable {
+    Affine drawnAt;
+    void Draw(DrawList&) override { drawnAt = Owner().DrawTransform(); }
+};
 
 using ScenePainterTest = SceneTest;
 
@@ -178,6 +190,44 @@ TEST_F(ScenePainterTest, MeetsTheComponentsThatPlayAPartInDrawingInTheirOrderAnd
     asleep.SetActive(true);
     EXPECT_EQ(Kept(asleep), ByType(asleep));
     EXPECT_EQ(Kept(asleep).size(), 2u);
+}
+
+// While the walk draws an object, it is held back by its own glide and those of its ancestors that moved in the last
+// fixed step, to the bit as it is when it is asked outside the walk, which looks up its ancestors. So it is too when
+// the walk starts below some of them.
+TEST_F(ScenePainterTest, DrawsAnObjectShortOfItsPlaceByItsOwnGlideAndThoseOfItsAncestors) {
+    const Video video{Video::Output::Offscreen};
+    Atlas atlas;
+    SpriteCache sprites{atlas, 1, SpriteCache::Backgrounds::Awaited};
+    DrawList list{atlas, sprites};
+    constexpr bool kGlides[] = {true, false, true, true, false};
+    std::vector<Placed*> chain;
+    for (std::size_t i = 0; i < std::size(kGlides); ++i) {
+        Object& object = Object::Create("Link", chain.empty() ? nullptr : &chain.back()->Owner());
+        object.SetLocalPosition({1.3f * static_cast<float>(i), 0.7f});
+        object.SetAngle(17.0f * static_cast<float>(i));
+        chain.push_back(&object.Add<Placed>());
+    }
+    ++Time::fixedStepCount;
+    for (std::size_t i = 0; i < std::size(kGlides); ++i) {
+        Object& object = chain[i]->Owner();
+        if (kGlides[i]) object.StepTo(object.Position() + Vec2{0.11f * static_cast<float>(i + 1), -0.37f});
+    }
+    const float stepFraction = std::exchange(Time::stepFraction, 0.29f);
+
+    for (const std::size_t top : {std::size_t{0}, std::size_t{3}}) {
+        list.Begin(Screen::View(), 1);
+        ScenePainter painter(list, Screen::View());
+        painter.Paint(chain[top]->Owner());
+        list.End();
+        for (std::size_t i = top; i < chain.size(); ++i) {
+            const Object& object = chain[i]->Owner();
+            const Vec2 drawn = chain[i]->drawnAt.origin, asked = object.DrawTransform().origin;
+            EXPECT_EQ(std::memcmp(&drawn, &asked, sizeof drawn), 0) << "link " << i << " from link " << top;
+            EXPECT_NE(drawn, object.Position()) << "link " << i << " from link " << top;
+        }
+    }
+    Time::stepFraction = stepFraction;
 }
 
 }  // namespace

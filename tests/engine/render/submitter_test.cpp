@@ -28,24 +28,21 @@ protected:
         gl.DeleteFramebuffers(1, &framebuffer);
     }
 
-    // So many white squares along the diagonal, every other one additive, in two batches.
+    // So many white squares along the diagonal, every other one additive, in two batches. The second half of the
+    // vertices is drawn first, as the first batch.
     Bitmap Draw(Submitter& submitter, int quads) {
         std::vector<DrawList::Vertex> vertices;
-        std::vector<int> indices;
-        const int half = quads / 2;
         for (int quad = 0; quad < quads; ++quad) {
             const float corner = kStep * static_cast<float>(quad);
             const Pixel color = quad % 2 ? kAdditive : kNormal;
             for (const Vec2& at : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)})
                 vertices.push_back({Vec2(corner) + at * kQuadSide, color, at});
-            const int first = 4 * (quad < half ? quad : quad - half);
-            for (const int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
         }
         const auto count = static_cast<std::uint32_t>(quads);
-        const auto split = static_cast<std::uint32_t>(half);
-        const DrawList::Batch batches[] = {{white.Id(), 0, 4 * split, 0, 6 * split},
-                                           {white.Id(), 4 * split, 4 * count, 6 * split, 6 * count}};
-        submitter.Draw({kSide, kSide, 0, 0, kSide, kSide, true}, vertices, indices, batches);
+        const auto half = count / 2;
+        const DrawList::Piece pieces[] = {{4 * half, 4 * count}, {0, 4 * half}};
+        const DrawList::Batch batches[] = {{white.Id(), 0, count - half}, {white.Id(), count - half, count}};
+        submitter.Draw({kSide, kSide, 0, 0, kSide, kSide, true}, vertices, pieces, batches);
         Bitmap picture{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
         gl.ReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
         return picture;
