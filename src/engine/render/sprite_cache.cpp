@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/platform/heap.h"
+
 namespace {
 
 constexpr int kOwnSizeLevel = 3;
@@ -134,7 +136,13 @@ const AtlasRegion& SpriteCache::Line() {
 void SpriteCache::LoadMissing() {
     std::vector<RasterRequest> requests;
     for (const SizedSprite& sprite : missing_) requests.push_back(RequestFor(sprite));
-    const std::vector<Raster> rasters = Rasterize(requests);
+    Place(Rasterize(requests));
+    missing_.clear();
+    gaps_ = 0;
+    ReturnFreeHeap();
+}
+
+void SpriteCache::Place(const std::vector<Raster>& rasters) {
     // The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
     std::vector<std::size_t> order(missing_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -143,8 +151,6 @@ void SpriteCache::LoadMissing() {
         const auto [source, level] = missing_[i];
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
-    missing_.clear();
-    gaps_ = 0;
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {
