@@ -18,6 +18,9 @@ constexpr float kLargestEnlargedSide = 720;
 constexpr float kLargestSharedArea = kLargestEnlargedSide * kLargestEnlargedSide;
 constexpr int kDraftLevel = 1;
 constexpr int kFramesKeptUnseen = 600;
+// The bitmaps of most loads are small, and leave too little free in the heap to be worth its walk, which can take a
+// millisecond. Those of a new screen or a refilled atlas come to megabytes.
+constexpr std::size_t kPixelsWorthReturning = 1 << 18;  // a megabyte
 
 // Of each level, twice that of the one below, the sprite's own size at kOwnSizeLevel.
 constexpr std::array<float, 7> kScaleOfLevel{0.125f, 0.25f, 0.5f, 1, 2, 4, 8};
@@ -136,13 +139,13 @@ const AtlasRegion& SpriteCache::Line() {
 void SpriteCache::LoadMissing() {
     std::vector<RasterRequest> requests;
     for (const SizedSprite& sprite : missing_) requests.push_back(RequestFor(sprite));
-    Place(Rasterize(requests));
+    const std::size_t pixels = Place(Rasterize(requests));
     missing_.clear();
     gaps_ = 0;
-    ReturnFreeHeap();
+    if (pixels >= kPixelsWorthReturning) ReturnFreeHeap();
 }
 
-void SpriteCache::Place(const std::vector<Raster>& rasters) {
+std::size_t SpriteCache::Place(const std::vector<Raster>& rasters) {
     // The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
     std::vector<std::size_t> order(missing_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -151,6 +154,8 @@ void SpriteCache::Place(const std::vector<Raster>& rasters) {
         const auto [source, level] = missing_[i];
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
+    return std::transform_reduce(rasters.begin(), rasters.end(), std::size_t{0}, std::plus{},
+                                 [](const Raster& raster) { return raster.bitmap.pixels.size(); });
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {

@@ -76,8 +76,8 @@ private:
     const SpriteImage* FindMissing(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;
-    // Into the atlas, those of `missing_` in its order.
-    void Place(const std::vector<Raster>& rasters);
+    // Into the atlas, those of `missing_` in its order. Gives how many pixels they hold.
+    std::size_t Place(const std::vector<Raster>& rasters);
     void StartNextBackground();
     void Store(Background& background, const Raster& raster);
     void DropUnseenBackgrounds();
