@@ -15,3 +15,7 @@ void TuneHeap() {
     mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
     mallopt(M_TOP_PAD, kSpareRoom);
 }
+
+void ReturnFreeHeap() {
+    malloc_trim(0);
+}

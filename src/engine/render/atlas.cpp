@@ -7,10 +7,13 @@
 namespace {
 
 constexpr int kPageWidth = 4096;
-// The menu's first screen fits in the first page; the next that needs more grows it to the usual height at once.
-// Beyond that it grows by half the usual height at a time, which is 16 MB.
+// The menu's first screen fits in the first page; the next that needs more grows it to the usual height at once,
+// which holds what a late run shows at 1920 x 1080. A smaller usual page grew again in such a run, and held itself and
+// its taller copy at once, 80 MB, which was the game's peak of memory. Beyond it the page grows by a step at a time,
+// which is 16 MB.
 constexpr int kFirstPageHeight = 1024;
-constexpr int kUsualPageHeight = 2048;
+constexpr int kUsualPageHeight = 3072;
+constexpr int kGrowthStep = 1024;
 constexpr int kTallestPage = 8192;
 constexpr int kBorder = 1;
 constexpr int kColumnWidth = 8;
@@ -110,7 +113,7 @@ bool Atlas::HasUsualSize() const {
 // A driver without a graphics card keeps its textures in the process's memory, so the old page is let go of as soon as
 // it has been copied.
 bool Atlas::Grow() {
-    const int height = height_ + std::min(height_, kUsualPageHeight / 2);
+    const int height = HasUsualSize() ? height_ + kGrowthStep : std::min(kUsualPageHeight, largestSide_);
     if (height > std::min(kTallestPage, largestSide_)) {
         Clear();
         return false;

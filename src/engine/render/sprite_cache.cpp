@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/platform/heap.h"
+
 namespace {
 
 constexpr int kOwnSizeLevel = 3;
@@ -16,6 +18,9 @@ constexpr float kLargestEnlargedSide = 720;
 constexpr float kLargestSharedArea = kLargestEnlargedSide * kLargestEnlargedSide;
 constexpr int kDraftLevel = 1;
 constexpr int kFramesKeptUnseen = 600;
+// The bitmaps of most loads are small, and leave too little free in the heap to be worth its walk, which can take a
+// millisecond. Those of a new screen or a refilled atlas come to megabytes.
+constexpr std::size_t kPixelsWorthReturning = 1 << 18;  // a megabyte
 
 // Of each level, twice that of the one below, the sprite's own size at kOwnSizeLevel.
 constexpr std::array<float, 7> kScaleOfLevel{0.125f, 0.25f, 0.5f, 1, 2, 4, 8};
@@ -160,8 +165,9 @@ void SpriteCache::LoadMissing() {
     gaps_ = 0;
 }
 
-// The tallest first: the rest then fill in beside them, instead of piling up on top of short ones.
-void SpriteCache::TakeIn(const std::vector<SizedSprite>& sprites, const std::vector<Raster>& rasters) {
+// The tallest first: the rest then fill in beside them, instead of piling up on top of short ones. Once a load whose
+// bitmaps are large is in, the heap gives back the pages they left free.
+void SpriteCache::TakeIn(const std::vector<SizedSprite>& sprites, std::vector<Raster>&& rasters) {
     std::vector<std::size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return rasters[i].bitmap.height; });
@@ -169,6 +175,10 @@ void SpriteCache::TakeIn(const std::vector<SizedSprite>& sprites, const std::vec
         const auto [source, level] = sprites[i];
         slots_[source->index][level] = {{atlas_.Add(rasters[i].bitmap), rasters[i].bounds}, atlas_.Generation()};
     }
+    const std::size_t pixels = std::transform_reduce(rasters.begin(), rasters.end(), std::size_t{0}, std::plus{},
+                                                     [](const Raster& raster) { return raster.bitmap.pixels.size(); });
+    rasters = {};  // their bitmaps are copied into the atlas
+    if (pixels >= kPixelsWorthReturning) ReturnFreeHeap();
 }
 
 RasterRequest SpriteCache::RequestFor(SizedSprite sprite) const {

@@ -81,7 +81,7 @@ private:
     const SpriteImage* FindMissing(SizedSprite sprite);
     const SpriteImage* FindBackground(SizedSprite sprite);
     RasterRequest RequestFor(SizedSprite sprite) const;
-    void TakeIn(const std::vector<SizedSprite>& sprites, const std::vector<Raster>& rasters);
+    void TakeIn(const std::vector<SizedSprite>& sprites, std::vector<Raster>&& rasters);
     void TakeInComingSizes();
     void BeginBackgrounds();
     void StartNextBackground();

@@ -25,10 +25,9 @@ protected:
         gl.BindTexture(GL_TEXTURE_2D, region.texture);
         gl.GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         gl.GetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-        const int left = static_cast<int>(region.bottomLeft.x * width),
-                  top = static_cast<int>(region.topRight.y * height);
-        Bitmap bitmap{static_cast<int>((region.topRight.x - region.bottomLeft.x) * width),
-                      static_cast<int>((region.bottomLeft.y - region.topRight.y) * height)};
+        // Rounded: a fraction of a side that is not a power of two is not exact.
+        const int left = RoundToInt(region.bottomLeft.x * width), top = RoundToInt(region.topRight.y * height);
+        Bitmap bitmap{RoundToInt(region.topRight.x * width) - left, RoundToInt(region.bottomLeft.y * height) - top};
         bitmap.pixels.resize(bitmap.width * bitmap.height);
         GLuint framebuffer = 0;
         gl.GenFramebuffers(1, &framebuffer);
