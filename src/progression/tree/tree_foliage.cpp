@@ -63,6 +63,15 @@ bool TreeFoliage::IsTheSame(const Source& source, const Object* object) {
 // Nothing in the tree moves in fixed steps, so where it is drawn is where it is, and a change of place is counted.
 bool TreeFoliage::IsAsDrawn(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
     if (!drawn_.IsKept() || Object::WatchedPlaceChanges() != placeChanges_ || color != drawnColor_) return false;
+    if (Object::HierarchyChanges() != hierarchyChanges_ && !IsSameHierarchy(nodes, links)) return false;
+    return std::ranges::all_of(joints_, [](const Joint& joint) {
+        const Image* look = joint.look.Get();
+        return look && look->color == joint.color && look->sprite == joint.sprite;
+    });
+}
+
+// Looked into only when objects somewhere have come, gone or been switched on or off.
+bool TreeFoliage::IsSameHierarchy(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
     if (!IsSameTree(nodes, links)) return false;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (sources_[i].isActive != nodes[i]->IsActiveSelf()) return false;
@@ -70,10 +79,7 @@ bool TreeFoliage::IsAsDrawn(const std::vector<Object*>& nodes, const std::vector
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (sources_[nodes.size() + i].isActive != links[i]->IsActiveSelf()) return false;
     }
-    return std::ranges::all_of(joints_, [](const Joint& joint) {
-        const Image* look = joint.look.Get();
-        return look && look->color == joint.color && look->sprite == joint.sprite;
-    });
+    return true;
 }
 
 bool TreeFoliage::IsSameTree(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
@@ -92,6 +98,7 @@ void TreeFoliage::Remember(const std::vector<Object*>& nodes, const std::vector<
         if (object) object->ToWorld();
     }
     placeChanges_ = Object::WatchedPlaceChanges();
+    hierarchyChanges_ = Object::HierarchyChanges();
     drawnColor_ = color;
 }
 

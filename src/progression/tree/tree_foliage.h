@@ -49,6 +49,7 @@ private:
     static bool IsTheSame(const Source& source, const Object* object);
     void DrawAnew(DrawList& list, const std::vector<Object*>& nodes, const std::vector<Object*>& links);
     bool IsAsDrawn(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const;
+    bool IsSameHierarchy(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const;
     bool IsSameTree(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const;
     void Remember(const std::vector<Object*>& nodes, const std::vector<Object*>& links);
     void WatchPlaces(const std::vector<Object*>& nodes, const std::vector<Object*>& links);
@@ -70,5 +71,6 @@ private:
     std::vector<Joint> joints_;
     std::vector<Handle<Object>> watched_;
     std::uint64_t placeChanges_ = 0;
+    std::uint64_t hierarchyChanges_ = 0;
     Color drawnColor_;
 };
