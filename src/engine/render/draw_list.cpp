@@ -265,6 +265,31 @@ void DrawList::TakeBack(const Mark& mark) {
     joinable_ = 0;
 }
 
+// The runs since the mark, of which the first may have begun before it, as the drawable's first quads joined it.
+void DrawList::Record(const Mark& since, Recording& recording) const {
+    recording.Forget();
+    if (sprites_.Unsteady() > since.unsteady || HasMetGapsSince(since)) return;
+    recording.vertices_.assign(vertices_.begin() + since.vertices, vertices_.begin() + vertexCount_);
+    recording.pieces_.clear();
+    for (std::size_t i = since.runs > 0 ? since.runs - 1 : 0; i < runs_.size(); ++i) {
+        const std::uint32_t first = std::max(runs_[i].firstVertex, since.vertices);
+        if (runs_[i].endVertex > first) recording.pieces_.push_back({runs_[i].texture, runs_[i].endVertex - first});
+    }
+    recording.conditions_ = ConditionsNow();
+}
+
+// Each piece joins the run before it where the quads it was made of would have joined it, and so ends as they would.
+bool DrawList::AddAgain(const Recording& recording) {
+    const Recording::Conditions now = ConditionsNow();
+    if (!recording.IsKept() || std::memcmp(&now, &recording.conditions_, sizeof now) != 0) return false;
+    const Vertex* from = recording.vertices_.data();
+    for (const Recording::Piece& piece : recording.pieces_) {
+        std::copy_n(from, piece.vertices, Extend(piece.texture, piece.vertices));
+        from += piece.vertices;
+    }
+    return true;
+}
+
 Vec2 DrawList::SnapToPixel(Vec2 worldPoint) const {
     const Vec2 topLeft{view_.min.x, view_.max.y};
     return topLeft + glm::floor((worldPoint - topLeft) * pixelsPerUnit_ + 0.5f) / pixelsPerUnit_;

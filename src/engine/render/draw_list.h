@@ -112,10 +112,40 @@ public:
         std::size_t runs;
         std::uint32_t vertices;
         int gaps;
+        int unsteady;
     };
-    Mark Here() const { return {runs_.size(), vertexCount_, sprites_.Gaps()}; }
+    Mark Here() const { return {runs_.size(), vertexCount_, sprites_.Gaps(), sprites_.Unsteady()}; }
     bool HasMetGapsSince(const Mark& mark) const { return sprites_.Gaps() > mark.gaps; }
     void TakeBack(const Mark& mark);
+    // What a drawable added, kept for a later frame in which it would add the same: one whose own inputs are as they
+    // were, drawn into a list of the same view, inherited tint and clip, from an atlas of the same generation. It is
+    // not kept if it met a picture whose answer from the sprites may change meanwhile.
+    class Recording {
+    public:
+        bool IsKept() const { return conditions_.generation != 0; }
+        void Forget() { conditions_.generation = 0; }
+
+    private:
+        friend class DrawList;
+        // Compared bit for bit, as SetInherited compares.
+        struct Conditions {
+            Rect view, clip;
+            Color tint;
+            float pixelsPerUnit = 0;
+            int generation = 0;  // of the atlas; 0 while nothing is kept
+        };
+        struct Piece {
+            TextureId texture;
+            std::uint32_t vertices;
+        };
+        Conditions conditions_;
+        std::vector<Vertex> vertices_;
+        std::vector<Piece> pieces_;  // in the order added, each of one texture
+    };
+    // Keeps what has been added since the mark.
+    void Record(const Mark& since, Recording& recording) const;
+    // Adds what was recorded as it was added then, and says so; or adds nothing when the list differs from then.
+    bool AddAgain(const Recording& recording);
     // What is added next joins none of what came before, for a drawable that is drawn out of its turn.
     void StartApart() {
         isRunClosed_ = true;
@@ -146,6 +176,13 @@ private:
         std::uint32_t lastRun;
     };
 
+    Recording::Conditions ConditionsNow() const {
+        return {.view = view_,
+                .clip = clip_,
+                .tint = inherited_,
+                .pixelsPerUnit = pixelsPerUnit_,
+                .generation = atlas_.Generation()};
+    }
     // SetInherited, whatever was inherited before.
     void TakeInherited(const Color& tint, const Rect& clip);
     // Fills `order_`.

@@ -122,6 +122,7 @@ const SpriteImage* SpriteCache::Find(const SpriteSource& source, float scale, Sc
 }
 
 const SpriteImage* SpriteCache::FindMissing(SizedSprite sprite) {
+    ++unsteady_;
     const auto [source, level] = sprite;
     if (source->index >= slots_.size()) slots_.resize(source->index + 1);
     auto& levels = slots_[source->index];
@@ -141,6 +142,7 @@ const SpriteImage* SpriteCache::FindMissing(SizedSprite sprite) {
 }
 
 const SpriteImage* SpriteCache::FindBackground(SizedSprite sprite) {
+    ++unsteady_;
     Background& background = backgrounds_[sprite];
     background.lastShown = frame_;
     if (!background.texture && policy_ == Backgrounds::Awaited) Store(background, RasterizeOne(RequestFor(sprite)));

@@ -53,6 +53,9 @@ public:
     bool HasGaps() const { return gaps_ > 0; }
     // How many times that has happened since the last load.
     int Gaps() const { return gaps_; }
+    // How many of Find's answers so far may change while the atlas keeps its generation: those for a picture that was
+    // missing, stood in for by another size, or is a background (which is given up unless it is asked for).
+    int Unsteady() const { return unsteady_; }
     // Waits for any sizes still being rasterised, since the frame may lack one of them.
     void LoadMissing();
     // Starts loading what is missing on a thread of its own, for the next frame: it is then loaded by the time that
@@ -98,6 +101,7 @@ private:
     std::vector<SizedSprite> comingSizes_;  // on a thread of their own, still noted as missing
     std::future<std::vector<Raster>> comingSizeRasters_;
     int gaps_ = 0;
+    int unsteady_ = 0;  // never reset, so that it can be compared across a load
     bool areStandInsAllowed_ = false;
     std::map<SizedSprite, Background> backgrounds_;
     std::optional<SizedSprite> wanted_;  // a background that has only its draft

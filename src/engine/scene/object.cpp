@@ -40,6 +40,7 @@ void Object::DestroyNow() {
 
 // Says goodbye while everything is still in place, and only then lets the handles go.
 void Object::Retire() {
+    ++hierarchyChanges_;
     std::vector<Handle<Component>> awake;
     Walk([&awake](Object& object) {
         if (std::exchange(object.isDestroyed_, true)) return;
@@ -79,6 +80,7 @@ std::string Object::Path() const {
 
 void Object::SetActive(bool isActive) {
     if (std::exchange(isActiveSelf_, isActive) == isActive) return;
+    ++hierarchyChanges_;
     RefreshActivity();
     RefreshShown();
 }
@@ -135,6 +137,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (!parent) parent = &Scene::Current().Root();
     if (parent == parent_ || isDestroyed_) return;
     if (parent->IsInside(*this)) throw std::logic_error("The object \"" + Path() + "\" cannot be put inside itself");
+    ++hierarchyChanges_;
     const Vec2 position = Position();
     Detach();
     parent_ = parent;
@@ -157,6 +160,7 @@ void Object::SetSiblingIndex(int index) {
     const auto from = std::ranges::find(siblings, this);
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from == to) return;
+    ++hierarchyChanges_;
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
     // A move to the end, which every floating number makes when it is shown, takes a key past the last one; any other

@@ -93,6 +93,10 @@ public:
     void WatchPlace() { ++placeWatchers_; }
     void UnwatchPlace() { --placeWatchers_; }
 
+    // Counts the objects made, destroyed, given another parent or place among their siblings, and switched on or off,
+    // so that what is kept of a group of objects can be known to hold while the count stands.
+    static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
+
     // A move made in a fixed step. It is drawn as a glide, where SetPosition jumps.
     void StepTo(Vec2 position);
     // ToWorld, held back by the share of the last step's glides that is still to be shown.
@@ -248,6 +252,7 @@ private:
     mutable bool isPlaceStale_ = true;
     int placeWatchers_ = 0;
     static inline std::uint64_t watchedPlaceChanges_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 0;
     static inline const Object* drawn_ = nullptr;  // and its gliders, while the walk draws it
     static inline const Gliders* drawnGliders_ = nullptr;
     mutable Vec2 size_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include <glm/common.hpp>
 
@@ -35,6 +36,87 @@ void TreeFoliage::Draw(DrawList& list) {
     if (!tree.nodesParent || !tree.linksParent || tree.nodesParent->Children().empty()) return;
     const std::vector<Object*>& nodes = tree.nodesParent->Children();
     const std::vector<Object*>& links = tree.linksParent->Children();
+    if (IsAsDrawn(nodes, links) && list.AddAgain(drawn_)) return;
+    const DrawList::Mark mark = list.Here();
+    joints_.clear();
+    DrawAnew(list, nodes, links);
+    Remember(nodes, links);
+    list.Record(mark, drawn_);
+}
+
+void TreeFoliage::OnDisable() {
+    Unwatch();
+    drawn_.Forget();
+}
+
+TreeFoliage::Source TreeFoliage::SourceOf(Object* object) {
+    const std::vector<Object*>& pieces = object->Children();
+    return {object, pieces.empty() ? nullptr : pieces.front(), pieces.size(), object->IsActiveSelf()};
+}
+
+bool TreeFoliage::IsTheSame(const Source& source, const Object* object) {
+    const std::vector<Object*>& pieces = object->Children();
+    return source.object.Get() == object && source.pieces == pieces.size() &&
+           source.firstPiece.Get() == (pieces.empty() ? nullptr : pieces.front());
+}
+
+// Nothing in the tree moves in fixed steps, so where it is drawn is where it is, and a change of place is counted.
+bool TreeFoliage::IsAsDrawn(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
+    if (!drawn_.IsKept() || Object::WatchedPlaceChanges() != placeChanges_ || color != drawnColor_) return false;
+    if (Object::HierarchyChanges() != hierarchyChanges_ && !IsSameHierarchy(nodes, links)) return false;
+    return std::ranges::all_of(joints_, [](const Joint& joint) {
+        const Image* look = joint.look.Get();
+        return look && look->color == joint.color && look->sprite == joint.sprite;
+    });
+}
+
+// Looked into only when objects somewhere have come, gone or been switched on or off.
+bool TreeFoliage::IsSameHierarchy(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
+    if (!IsSameTree(nodes, links)) return false;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (sources_[i].isActive != nodes[i]->IsActiveSelf()) return false;
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (sources_[nodes.size() + i].isActive != links[i]->IsActiveSelf()) return false;
+    }
+    return true;
+}
+
+bool TreeFoliage::IsSameTree(const std::vector<Object*>& nodes, const std::vector<Object*>& links) const {
+    return sources_.size() == nodes.size() + links.size() &&
+           std::ranges::equal(std::span(sources_).first(nodes.size()), nodes, IsTheSame) &&
+           std::ranges::equal(std::span(sources_).subspan(nodes.size()), links, IsTheSame);
+}
+
+// After the drawing, which has read every place that it watches since it last changed, as the count requires.
+void TreeFoliage::Remember(const std::vector<Object*>& nodes, const std::vector<Object*>& links) {
+    if (!IsSameTree(nodes, links)) WatchPlaces(nodes, links);
+    sources_.clear();
+    for (Object* node : nodes) sources_.push_back(SourceOf(node));
+    for (Object* link : links) sources_.push_back(SourceOf(link));
+    for (const Handle<Object>& object : watched_) {
+        if (object) object->ToWorld();
+    }
+    placeChanges_ = Object::WatchedPlaceChanges();
+    hierarchyChanges_ = Object::HierarchyChanges();
+    drawnColor_ = color;
+}
+
+void TreeFoliage::WatchPlaces(const std::vector<Object*>& nodes, const std::vector<Object*>& links) {
+    Unwatch();
+    for (Object* node : nodes) watched_.emplace_back(node);
+    for (const Object* link : links) watched_.insert(watched_.end(), link->Children().begin(), link->Children().end());
+    for (Object* object : watched_) object->WatchPlace();
+}
+
+void TreeFoliage::Unwatch() {
+    for (const Handle<Object>& object : watched_) {
+        if (object) object->UnwatchPlace();
+    }
+    watched_.clear();
+}
+
+void TreeFoliage::DrawAnew(DrawList& list, const std::vector<Object*>& nodes, const std::vector<Object*>& links) {
     DrawCrown(list, nodes);
     middles_.clear();
     for (const Object* link : links) middles_.push_back(MiddleOf(*link, list));
@@ -94,6 +176,7 @@ void TreeFoliage::DrawBranch(DrawList& list, const Object& link, const std::opti
 // Straight pieces gape on the outside of a bend; the same line in one piece shows through there.
 void TreeFoliage::FillJoints(DrawList& list, const Object& piece, float zoom) {
     const Image& look = piece.Require<Image>();
+    joints_.push_back({&look, look.color, look.sprite});
     for (StripPoint& point : branch_) point = {point.position, piece.Size().y * zoom, look.color};
     list.AddStrip(look.sprite, branch_);
 }

@@ -359,6 +359,82 @@ TEST_F(DrawListTest, DrawsByDepthThenInTheHierarchysOrderOnWhateverTexture) {
     EXPECT_EQ(list.Vertices().size(), 24);
 }
 
+// A drawable's quads added again join and order with the others as when they were added one by one, to the byte.
+TEST_F(DrawListTest, AddsARecordingAgainAsItsQuadsWereAdded) {
+    DrawList::Recording recording;
+    const auto drawFrame = [&](bool isAgain) {
+        list.Begin({{0, 0}, {100, 100}}, 1);
+        list.SetDepth(2, 0);
+        AddSquare(first, 0);
+        list.SetDepth(2, 1);
+        const DrawList::Mark mark = list.Here();
+        if (!isAgain) {
+            for (const auto& [texture, x] : {std::pair{&first, 1}, {&second, 2}, {&second, 3}, {&first, 4}})
+                AddSquare(*texture, static_cast<float>(x));
+            list.Record(mark, recording);
+        } else {
+            EXPECT_TRUE(list.AddAgain(recording));
+        }
+        list.SetDepth(1, 2);
+        AddSquare(second, 5);
+        list.SetDepth(2, 3);
+        AddSquare(first, 6);
+        list.End();
+    };
+    drawFrame(false);
+    const std::vector<DrawList::Vertex> vertices(list.Vertices().begin(), list.Vertices().end());
+    const auto order = [&] {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> pieces;
+        for (const auto& [first, end] : list.Pieces()) pieces.emplace_back(first, end);
+        return pieces;
+    };
+    const auto pieces = order();
+    const std::string squares = DrawnSquares();
+    ASSERT_EQ(squares, "5b 0a 1a 2b 3b 4a 6a");
+    drawFrame(true);
+    EXPECT_EQ(DrawnSquares(), squares);
+    ASSERT_EQ(list.Vertices().size(), vertices.size());
+    EXPECT_EQ(std::memcmp(list.Vertices().data(), vertices.data(), vertices.size() * sizeof vertices[0]), 0);
+    EXPECT_EQ(order(), pieces);
+}
+
+// Anything that the list's quads are worked out from differs, so nothing is added, and the drawable draws anew.
+TEST_F(DrawListTest, AddsNoRecordingAgainIntoAListThatDiffers) {
+    DrawList::Recording recording;
+    const DrawList::Mark mark = list.Here();
+    AddSquare(first, 1);
+    list.Record(mark, recording);
+    ASSERT_TRUE(recording.IsKept());
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the view",
+         [&] {
+             list.Begin({{0, 0}, {100, 101}}, 1);
+         }},
+        {"the pixels",
+         [&] {
+             list.Begin({{0, 0}, {100, 100}}, 2);
+         }},
+        {"the tint",
+         [&] {
+             list.SetInherited({1, 1, 1, 0.5f}, {{0, 0}, {100, 100}});
+         }},
+        {"the clip",
+         [&] {
+             list.SetInherited(kWhite, {{0, 0}, {50, 100}});
+         }},
+        {"the atlas", [&] { atlas.Clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        list.Begin({{0, 0}, {100, 100}}, 1);
+        change();
+        EXPECT_FALSE(list.AddAgain(recording)) << name;
+        EXPECT_TRUE(list.Vertices().empty()) << name;
+    }
+    recording.Forget();
+    list.Begin({{0, 0}, {100, 100}}, 1);
+    EXPECT_FALSE(list.AddAgain(recording)) << "forgotten";
+}
+
 // Whatever the depths, the runs are drawn as the plainest stable sort orders them: by depth, then by drawable, then in
 // the order in which they were added. Some drawables add two quads on two textures, and some are taken back and drawn
 // again out of their turn.

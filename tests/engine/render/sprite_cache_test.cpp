@@ -71,4 +71,19 @@ TEST_F(SpriteCacheTest, ASizeShownMeanwhileFromAnotherIsLoadedForTheNextFrame) {
     }
 }
 
+// A drawable may keep what it added while the answers it had stay as they are: only a loaded picture in the atlas does.
+TEST_F(SpriteCacheTest, CountsTheAnswersThatMayChangeInALaterFrame) {
+    const SpriteSource& dot = *SpriteRef("dot").Source();
+    const SpriteSource& wall = *SpriteRef("wall").Source();
+    const int before = sprites.Unsteady();
+    Loaded(dot, 1);
+    EXPECT_GT(sprites.Unsteady(), before) << "missing at first";
+    const int loaded = sprites.Unsteady();
+    sprites.Find(dot, 1);
+    EXPECT_EQ(sprites.Unsteady(), loaded);
+    sprites.Find(wall, 4);
+    sprites.Find(wall, 4);
+    EXPECT_EQ(sprites.Unsteady(), loaded + 2) << "a background is given up unless it is asked for";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "engine/core/signal.h"
 #include "engine/scene/scheduler.h"
@@ -106,6 +108,34 @@ TEST_F(Lifetime, AHandleDoesNotFindTheNextObjectInItsPlace) {
     Object::Create("Second");
     EXPECT_FALSE(first);
     EXPECT_THROW(first->Id(), std::logic_error);
+}
+
+// What is kept of a group of objects holds while the count stands, so every way in which one comes, goes, switches or
+// moves among the others counts, and what changes nothing does not.
+TEST_F(Lifetime, CountsTheChangesOfTheHierarchy) {
+    Object& parent = Object::Create("Parent");
+    Object& first = Object::Create("First", &parent);
+    Object& second = Object::Create("Second", &parent);
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> cases{
+        {"made", [&] { Object::Create("Third", &parent); }, true},
+        {"switched off", [&] { first.SetActive(false); }, true},
+        {"switched off again", [&] { first.SetActive(false); }, false},
+        {"switched on", [&] { first.SetActive(true); }, true},
+        {"moved among its siblings", [&] { second.SetSiblingIndex(0); }, true},
+        {"left where it is", [&] { second.SetSiblingIndex(0); }, false},
+        {"given to another parent", [&] { second.SetParent(&first); }, true},
+        {"moved in place",
+         [&] {
+             first.SetLocalPosition({3, 4});
+         },
+         false},
+        {"destroyed now", [&] { second.DestroyNow(); }, true},
+    };
+    for (const auto& [name, change, isCounted] : cases) {
+        const std::uint64_t before = Object::HierarchyChanges();
+        change();
+        EXPECT_EQ(Object::HierarchyChanges() != before, isCounted) << name;
+    }
 }
 
 TEST_F(Lifetime, ARoutineWaitsAndCanStopItself) {
