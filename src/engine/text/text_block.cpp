@@ -75,17 +75,32 @@ private:
 }  // namespace
 
 void TextBlock::Set(const std::string& markup, const TextStyle& style, const Rect& rect) {
-    const bool isSameText = markup == markup_ && style == style_;
-    if (isSameText && rect.min == rect_.min && rect.max == rect_.max) return;
-    if (!isSameText) {
-        shaped_.reset();
-        measured_.reset();
+    if (markup != markup_) {
+        markup_ = markup;
+        ForgetShape();
     }
+    SetLook(style, rect);
+}
+
+void TextBlock::SetLook(const TextStyle& style, const Rect& rect) {
+    if (!(style == style_)) {
+        style_ = style;
+        ForgetShape();
+    }
+    if (rect.min == rect_.min && rect.max == rect_.max) return;
+    rect_ = rect;
+    ForgetLayout();
+}
+
+void TextBlock::ForgetShape() {
+    shaped_.reset();
+    measured_.reset();
+    ForgetLayout();
+}
+
+void TextBlock::ForgetLayout() {
     layout_.reset();
     target_.reset();
-    markup_ = markup;
-    style_ = style;
-    rect_ = rect;
 }
 
 const ShapedText& TextBlock::Shaped() {

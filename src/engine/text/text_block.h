@@ -19,6 +19,8 @@ public:
     };
 
     void Set(const std::string& markup, const TextStyle& style, const Rect& rect);
+    // The same for a text that is known to be the one it holds, which is then not compared.
+    void SetLook(const TextStyle& style, const Rect& rect);
 
     const ShapedText& Shaped();
     // MeasureText of the shaped text. Layouts ask it every frame, mostly at one width, so the last answer is kept.
@@ -47,6 +49,9 @@ private:
         bool operator==(const Target&) const = default;
     };
 
+    // What depends on the text and style, and what depends on the rectangle as well.
+    void ForgetShape();
+    void ForgetLayout();
     void MakeQuads(const Target& target, Atlas& atlas);
     void AddQuad(const ShapedText::Glyph& glyph, bool isOutline, Atlas& atlas);
     // `isWithin` when the list has said that all of the quads are added whole.

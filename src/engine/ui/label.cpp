@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/registry.h"
 #include "engine/text/text_block.h"
@@ -16,6 +17,7 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view text) {
     text_ = text;
+    isTextNew_ = true;
 }
 
 Vec2 Label::PreferredSize(float width) const {
@@ -69,7 +71,10 @@ void Label::Draw(DrawList& list) {
 }
 
 TextBlock& Label::Block() const {
-    if (!block_) block_ = std::make_unique<TextBlock>();
-    block_->Set(text_, style, Owner().LocalRect());
-    return *block_;
+    // The block is asked many times in a frame, and a text not set since it was last given needs no comparing.
+    if (std::exchange(isTextNew_, false))
+        block_.Set(text_, style, Owner().LocalRect());
+    else
+        block_.SetLook(style, Owner().LocalRect());
+    return block_;
 }

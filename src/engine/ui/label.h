@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "engine/render/drawable.h"
+#include "engine/text/text_block.h"
 #include "engine/text/text_style.h"
-
-class TextBlock;
 
 // Rich text (see engine/text/rich_text.h) in its object's rectangle. Along a side of length 0 the text is unbounded and
 // aligned on the object's position. Nothing is laid out until the label is drawn or measured.
@@ -50,6 +49,7 @@ public:
 
     void Fields(auto& field) {
         Drawable::Fields(field);
+        isTextNew_ = true;  // the fields may be read into it
         field("text", text_);
         field("font", style.font);
         field("size", style.size);
@@ -66,5 +66,7 @@ private:
     TextBlock& Block() const;
 
     std::string text_;
-    mutable std::unique_ptr<TextBlock> block_;
+    mutable bool isTextNew_ = true;  // set since the block last took it, or read with the fields
+    // In the label itself, which the painter reads anyway, rather than elsewhere on the heap.
+    mutable TextBlock block_;
 };
