@@ -221,6 +221,13 @@ void DrawList::End() {
 void DrawList::OrderRuns() {
     order_.clear();
     if (runs_.empty()) return;
+    GroupRunsByDepth();
+    std::ranges::sort(groups_, {}, &DepthGroup::depth);
+    for (const DepthGroup& group : groups_) OrderGroup(group);
+}
+
+// Each depth's runs are chained in the order in which they came, its group found through a table keyed by the depth.
+void DrawList::GroupRunsByDepth() {
     constexpr std::uint32_t kNone = ~0u;
     const std::size_t slots = std::bit_ceil(2 * runs_.size());
     const int hashShift = 64 - std::countr_zero(slots);
@@ -241,20 +248,20 @@ void DrawList::OrderRuns() {
         nextRun_[group.lastRun] = i;
         group.lastRun = i;
     }
-    std::ranges::sort(groups_, {}, &DepthGroup::depth);
-    for (const DepthGroup& group : groups_) {
-        const std::size_t first = order_.size();
-        std::uint32_t lastSequence = 0;
-        bool isInTurn = true;  // unless a drawable that was taken back was drawn again after others of this depth
-        for (std::uint32_t i = group.firstRun;; i = nextRun_[i]) {
-            isInTurn &= runs_[i].sequence >= lastSequence;
-            lastSequence = runs_[i].sequence;
-            order_.push_back(i);
-            if (i == group.lastRun) break;
-        }
-        const auto sequenceOf = [this](std::uint32_t i) { return runs_[i].sequence; };
-        if (!isInTurn) std::ranges::stable_sort(order_.begin() + first, order_.end(), {}, sequenceOf);
+}
+
+void DrawList::OrderGroup(const DepthGroup& group) {
+    const std::size_t first = order_.size();
+    std::uint32_t lastSequence = 0;
+    bool isInTurn = true;  // unless a drawable that was taken back was drawn again after others of this depth
+    for (std::uint32_t i = group.firstRun;; i = nextRun_[i]) {
+        isInTurn &= runs_[i].sequence >= lastSequence;
+        lastSequence = runs_[i].sequence;
+        order_.push_back(i);
+        if (i == group.lastRun) break;
     }
+    const auto sequenceOf = [this](std::uint32_t i) { return runs_[i].sequence; };
+    if (!isInTurn) std::ranges::stable_sort(order_.begin() + first, order_.end(), {}, sequenceOf);
 }
 
 void DrawList::TakeBack(const Mark& mark) {

@@ -187,6 +187,8 @@ private:
     void TakeInherited(const Color& tint, const Rect& clip);
     // Fills `order_`.
     void OrderRuns();
+    void GroupRunsByDepth();
+    void OrderGroup(const DepthGroup& group);
 
     void AddNineSlice(const SpriteImage& image, SpriteRef sprite, const Affine& toWorld, const Rect& target,
                       Pixel tint);
